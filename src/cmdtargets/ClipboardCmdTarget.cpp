@@ -18,6 +18,8 @@
 #include "platform/geometry/O2DLtTranslate.h"
 #include "visitors/ExportVisitor.h"
 
+#include <algorithm>
+
 namespace {
 
 IClipboard* g_clipboard = nullptr;
@@ -48,6 +50,16 @@ Selection CopySource(const Selection& selection)
         if (!source.Contains(e.object))
             source.Add(e.object);
     return source;
+}
+
+bool HoldsRepeatingArea(const DrawObject& object)
+{
+    if (BaseCmdTarget::IsObjectOfClass(&object, "MergeArea"))
+        return true;
+    for (Tree* c = object.GetFirstChild(); c; c = c->GetNextSibling())
+        if (const DrawObject* child = DrawObject::AsDrawObject(c); child && HoldsRepeatingArea(*child))
+            return true;
+    return false;
 }
 
 bool Copyable(const Selection* selection)
@@ -165,7 +177,7 @@ bool ClipboardCmdTarget::PasteFromClipboard(bool plain)
     if (objects.empty())
         return false;
     Layer* layer = PasteLayer();
-    if (!layer)
+    if (!layer || !RepeatingAreaFits(objects, *layer))
         return false;
     Selection pasted(document);
     CmdTransaction transaction;
@@ -180,6 +192,26 @@ bool ClipboardCmdTarget::PasteFromClipboard(bool plain)
     transaction.Close();
     if (Selection* selection = GetSelection())
         *selection = pasted;
+    return true;
+}
+
+bool ClipboardCmdTarget::RepeatingAreaFits(const std::vector<std::unique_ptr<DrawObject>>& objects, Layer& layer)
+{
+    const bool hasArea =
+        std::any_of(objects.begin(), objects.end(), [](const auto& o) { return HoldsRepeatingArea(*o); });
+    auto* spread = DynamicDowncast<Spread>(layer.GetSpread());
+    if (!hasArea || !spread)
+        return true;
+    if (spread->FindMergeArea()) {
+        DocumentPrompt().ShowMessage(L"Cannot paste clipboard contents. A page can only contain one Repeating Area.",
+                                     IDocumentPrompt::Icon::Warning);
+        return false;
+    }
+    if (spread->IsMasterSpread()) {
+        DocumentPrompt().ShowMessage(L"Cannot paste clipboard contents. A master page cannot contain a Repeating Area.",
+                                     IDocumentPrompt::Icon::Warning);
+        return false;
+    }
     return true;
 }
 

@@ -5,6 +5,10 @@
 // from, so a copy never hides its original; Paste in Place keeps their place.
 #include "view/BaseCmdTarget.h"
 
+#include <memory>
+#include <vector>
+
+class DrawObject;
 class IClipboard;
 class Layer;
 
@@ -30,6 +34,9 @@ public:
 
     // Answers whether anything was pasted.
     bool PasteFromClipboard(bool plain);
+    // A page takes one repeating area and a master page none; the user is
+    // told why a paste that breaks this is refused.
+    static bool RepeatingAreaFits(const std::vector<std::unique_ptr<DrawObject>>& objects, Layer& layer);
 
 private:
     void OnCopy();

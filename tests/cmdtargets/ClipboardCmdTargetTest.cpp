@@ -3,6 +3,8 @@
 #include "attributes/ObStyle.h"
 #include "attributes/RegisterAttributeClasses.h"
 #include "attributes/styles/RegisterStyleAttributeClasses.h"
+#include "objects/merge/MergeArea.h"
+#include "objects/merge/RegisterMergeClasses.h"
 #include "text/RegisterTextClasses.h"
 #include "cmdtargets/ClipboardCmdTarget.h"
 #include "cmdtargets/ClipboardFormat.h"
@@ -172,6 +174,34 @@ TEST(ClipboardCmdTarget, PasteOntoAHiddenOrLockedLayerIsRefusedWithAWarning)
         EXPECT_NE(f.prompt.messages[0].find(L"is not visible."), std::wstring::npos);
     }
     EXPECT_EQ(f.OnLayer().size(), 1u);
+}
+
+TEST(ClipboardCmdTarget, APageTakesOneRepeatingAreaAndAMasterPageNone)
+{
+    RegisterMergeClasses();
+    ClipboardFixture f;
+    auto* area = new MergeArea;
+    f.doc.PageSpread(0)->GetTopLayer()->AppendChild(area);
+    area->InitialiseInRect(CRect(36000, 36000, 186000, 136000));
+    f.Select({area});
+    f.Run(ClipboardCmdTarget::ID_EDIT_COPY);
+    f.view.engine.SetCurrentPage(1);
+    EXPECT_TRUE(f.target.PasteFromClipboard(true)) << "a page without one takes it";
+    EXPECT_TRUE(f.prompt.messages.empty());
+    EXPECT_FALSE(f.target.PasteFromClipboard(true));
+    ASSERT_EQ(f.prompt.messages.size(), 1u);
+    EXPECT_EQ(f.prompt.messages[0], L"Cannot paste clipboard contents. A page can only contain one Repeating Area.");
+
+    const auto objects = ClipboardFormat::DecodeObjects(f.clipboard.GetContent().objects);
+    Spread* master = f.doc.doc.GetMasterSpread(0);
+    ASSERT_NE(master, nullptr);
+    EXPECT_FALSE(ClipboardCmdTarget::RepeatingAreaFits(objects, *master->GetTopLayer()));
+    ASSERT_EQ(f.prompt.messages.size(), 2u);
+    EXPECT_EQ(f.prompt.messages[1], L"Cannot paste clipboard contents. A master page cannot contain a Repeating Area.");
+    f.Select({f.shape});
+    f.Run(ClipboardCmdTarget::ID_EDIT_COPY);
+    EXPECT_TRUE(ClipboardCmdTarget::RepeatingAreaFits(ClipboardFormat::DecodeObjects(f.clipboard.GetContent().objects),
+                                                      *master->GetTopLayer()));
 }
 
 TEST(ClipboardFormat, ForeignOrDamagedDataPastesNothing)

@@ -9,6 +9,12 @@
 #include "document/styling/SelectionAttributes.h"
 #include "objects/DrawObject.h"
 #include "platform/common/config/OCAttributesMgr.h"
+#include "attributes/tables/AppFillTables.h"
+#include "attributes/tables/DocFillTableSolid.h"
+#include "platform/geometry/O2DDblRect.h"
+#include "platform/graphics/CFillConical.h"
+#include "platform/graphics/CFillEllipse.h"
+#include "platform/graphics/CFillLinear.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "ui/FillChoice.h"
@@ -32,6 +38,32 @@ const OrvelGDI::CFill* SettingFill(const KendrelDoc* document, const wchar_t* ke
     return dynamic_cast<const OrvelGDI::CFill*>(value);
 }
 
+// The gallery a gradient fill goes to; null for other fills.
+FillTable* GradientGallery(const OrvelGDI::CFill& fill)
+{
+    if (dynamic_cast<const OrvelGDI::CFillEllipse*>(&fill))
+        return &AppFillTableEllipse::GetInstance();
+    if (dynamic_cast<const OrvelGDI::CFillConical*>(&fill))
+        return &AppFillTableConical::GetInstance();
+    if (dynamic_cast<const OrvelGDI::CFillLinear*>(&fill))
+        return &AppFillTableLinear::GetInstance();
+    return nullptr;
+}
+
+// The single object's fill when the studio can take it.
+const OrvelGDI::CFill* StudioFill(const Selection* selection, const KendrelDoc* document)
+{
+    DrawObject* object = selection ? selection->GetSingleObject() : nullptr;
+    const OrvelGDI::CFill* fill = object ? object->GetBrushFill() : nullptr;
+    if (!fill || fill->IsNone() || fill->IsTransparency())
+        return nullptr;
+    if (fill->IsSolid()) {
+        DocFillTableSolid* palette = document ? DocFillTableSolid::Of(*document) : nullptr;
+        return palette && palette->Find(*fill) < 0 ? fill : nullptr;
+    }
+    return GradientGallery(*fill) ? fill : nullptr;
+}
+
 } // namespace
 
 VT_BEGIN_MESSAGE_MAP(FillsCmdTarget, BaseCmdTarget)
@@ -47,6 +79,8 @@ VT_ON_UPDATE_COMMAND_UI(ID_COLOUR_FILL, OnUpdateColour)
 VT_ON_UPDATE_COMMAND_UI_RANGE(ID_COLOUR_LINE, ID_COLOUR_TEXT, OnUpdateColour)
 VT_ON_COMMAND(ID_FILL_DIALOG, OnFillDialog)
 VT_ON_UPDATE_COMMAND_UI(ID_FILL_DIALOG, OnUpdateFillDialog)
+VT_ON_COMMAND(ID_ADD_FILL_TO_STUDIO, OnAddFillToStudio)
+VT_ON_UPDATE_COMMAND_UI(ID_ADD_FILL_TO_STUDIO, OnUpdateAddFillToStudio)
 VT_END_MESSAGE_MAP()
 
 int FillsCmdTarget::KindOfButton(uint32_t id)
@@ -178,6 +212,28 @@ void FillsCmdTarget::OnUpdateFillDialog(CCmdUI* pCmdUI)
 {
     Selection* selection = GetSelection();
     pCmdUI->Enable(HasObjects(selection) && selection->AnyCanFill());
+}
+
+void FillsCmdTarget::OnAddFillToStudio()
+{
+    Selection* selection = GetSelection();
+    const OrvelGDI::CFill* fill = StudioFill(selection, GetDocument());
+    if (!fill)
+        return;
+    // Galleries keep fills in the standard frame, not on the object.
+    std::unique_ptr<OrvelGDI::CFill> copy = fill->Clone();
+    const CRect box = selection->GetSingleObject()->GetBBox(true);
+    if (!box.IsRectEmpty())
+        copy->Transform(O2DDblRect(box), O2DDblRect(OrvelGDI::CFill::GetDefaultControlRect()));
+    if (copy->IsSolid())
+        DocFillTableSolid::Of(*GetDocument())->AddFill(*copy, true);
+    else
+        GradientGallery(*copy)->AddUnique(*copy, true);
+}
+
+void FillsCmdTarget::OnUpdateAddFillToStudio(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(StudioFill(GetSelection(), GetDocument()) != nullptr);
 }
 
 VT_BEGIN_MESSAGE_MAP(TransCmdTarget, BaseCmdTarget)

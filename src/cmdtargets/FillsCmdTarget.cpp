@@ -7,6 +7,7 @@
 #include "document/Selection.h"
 #include "document/core/KendrelDoc.h"
 #include "document/styling/SelectionAttributes.h"
+#include "document/styling/SelectionText.h"
 #include "objects/DrawObject.h"
 #include "platform/common/config/OCAttributesMgr.h"
 #include "attributes/tables/AppFillTables.h"
@@ -64,6 +65,14 @@ const OrvelGDI::CFill* StudioFill(const Selection* selection, const KendrelDoc* 
     return GradientGallery(*fill) ? fill : nullptr;
 }
 
+// The text a text colour goes to: what is selected in the text, else all
+// the text of the selected objects.
+SelectionText::Texts ColouredText(const SelectionAttributes& attributes)
+{
+    SelectionText::Texts texts = attributes.GetCurrentText();
+    return texts.empty() ? attributes.GetAllText(DrawObject::kAllText) : texts;
+}
+
 } // namespace
 
 VT_BEGIN_MESSAGE_MAP(FillsCmdTarget, BaseCmdTarget)
@@ -99,9 +108,8 @@ bool FillsCmdTarget::CanSetKind(int kind) const
         return false;
     if (selection->IsEmpty())
         return kind != kKindText;
-    // Text inside objects is not coloured from here yet.
     if (kind == kKindText)
-        return false;
+        return SelectionAttributes(selection).CanApply(kKindText);
     return kind == kKindLine ? selection->AnyCanTakeLine() : selection->AnyCanFill();
 }
 
@@ -116,7 +124,9 @@ const OrvelGDI::CFill* FillsCmdTarget::GetCurrentFill(int kind) const
     SelectionAttributes attributes(selection);
     if (kind == kKindLine)
         return attributes.GetObjectsLine().fill;
-    return kind == kKindText ? nullptr : attributes.GetObjectsFill();
+    if (kind == kKindText)
+        return SelectionText::GetFill(ColouredText(attributes), SelectionText::kTextFill);
+    return attributes.GetObjectsFill();
 }
 
 bool FillsCmdTarget::ApplyFill(const OrvelGDI::CFill& fill, int kind)
@@ -132,7 +142,10 @@ bool FillsCmdTarget::ApplyFill(const OrvelGDI::CFill& fill, int kind)
         document->OnHint(kHintDefaultsChanged, nullptr);
         return true;
     }
-    return SelectionAttributes(selection).ApplyFill(fill, kind == kKindFillButton ? kKindFill : kind);
+    SelectionAttributes attributes(selection);
+    if (kind == kKindText)
+        return SelectionText::ApplyFill(document, ColouredText(attributes), &fill, SelectionText::kTextFill, true);
+    return attributes.ApplyFill(fill, kind == kKindFillButton ? kKindFill : kind);
 }
 
 bool FillsCmdTarget::DropFill(const OrvelGDI::CFill& fill, CPoint paper)

@@ -12,6 +12,7 @@
 #include "commands/objects/TransformSelectionCmd.h"
 #include "commands/objects/UngroupObjectsCmd.h"
 #include "commands/objects/WrapSettingsCmd.h"
+#include "commands/text/GlyphObjectCmd.h"
 #include "document/Layer.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
@@ -21,6 +22,7 @@
 #include "objects/DrawObject.h"
 #include "objects/shapes/LogoObject.h"
 #include "objects/shapes/PolyCurveObject.h"
+#include "text/GlyphObject.h"
 #include "web/commands/AttachToBottomCmd.h"
 #include "web/commands/AttachToRightCmd.h"
 #include "view/KendrelView.h"
@@ -57,6 +59,32 @@ DrawObject* FirstOnLayer(const Selection* selection)
     return nullptr;
 }
 
+// An anchored-object command's placement: inline with a vertical alignment,
+// or (inline alignment kFloat) floating with a horizontal one.
+struct AnchoredPlacement {
+    int inlineAlign;
+    AnchoredObjectSettings::Align floatAlign;
+};
+constexpr int kFloat = 4;
+
+AnchoredPlacement PlacementOf(uint32_t id)
+{
+    switch (id) {
+    case ArrangeCmdTarget::ID_ANCHORED_TOP: return {AnchoredObjectSettings::INLINE_TOP, AnchoredObjectSettings::INSIDE_CENTER};
+    case ArrangeCmdTarget::ID_ANCHORED_MIDDLE: return {AnchoredObjectSettings::INLINE_MIDDLE, AnchoredObjectSettings::INSIDE_CENTER};
+    case ArrangeCmdTarget::ID_ANCHORED_BOTTOM: return {AnchoredObjectSettings::INLINE_BOTTOM, AnchoredObjectSettings::INSIDE_CENTER};
+    case ArrangeCmdTarget::ID_ANCHORED_LEFT: return {kFloat, AnchoredObjectSettings::INSIDE_LEFT};
+    default: return {kFloat, AnchoredObjectSettings::INSIDE_RIGHT};
+    }
+}
+
+// The glyph anchoring the single selected object in text; null when it is
+// not anchored.
+GlyphObject* AnchoredGlyph(DrawObject* object)
+{
+    return object ? dynamic_cast<GlyphObject*>(object->GetInlineHolder()) : nullptr;
+}
+
 } // namespace
 
 VT_BEGIN_MESSAGE_MAP(ArrangeCmdTarget, BaseCmdTarget)
@@ -88,6 +116,8 @@ VT_ON_UPDATE_COMMAND_UI(ID_ALIGN, OnUpdateAlign)
 VT_ON_COMMAND(ID_SIZE, OnSize)
 VT_ON_UPDATE_COMMAND_UI(ID_SIZE, OnUpdateSize)
 VT_ON_UPDATE_COMMAND_UI(ID_GROUP, OnUpdateGroup)
+VT_ON_COMMAND_RANGE(ID_ANCHORED_BOTTOM, ID_ANCHORED_TOP, OnAnchoredAlign)
+VT_ON_UPDATE_COMMAND_UI_RANGE(ID_ANCHORED_BOTTOM, ID_ANCHORED_TOP, OnUpdateAnchoredAlign)
 VT_ON_COMMAND(ID_COMBINE_CURVES, OnCombineCurves)
 VT_ON_UPDATE_COMMAND_UI(ID_COMBINE_CURVES, OnUpdateCombineCurves)
 VT_ON_COMMAND_RANGE(ID_ATTACH_BOTTOM, ID_ATTACH_RIGHT, OnAttach)
@@ -466,4 +496,46 @@ void ArrangeCmdTarget::OnUpdateAttach(CCmdUI* pCmdUI)
     pCmdUI->Enable(first != nullptr);
     const bool on = first && (pCmdUI->m_nID == ID_ATTACH_RIGHT ? first->IsAttachedToRight() : first->IsAttachedToBottom());
     pCmdUI->SetCheck(on ? CCmdUI::Checked : CCmdUI::Unchecked);
+}
+
+void ArrangeCmdTarget::OnAnchoredAlign(uint32_t id)
+{
+    GlyphObject* glyph = AnchoredGlyph(GetSingleSelectedObject());
+    if (!glyph || !GetDocument())
+        return;
+    const AnchoredPlacement placement = PlacementOf(id);
+    AnchoredObjectSettings settings = glyph->GetSettings();
+    if (placement.inlineAlign != kFloat) {
+        settings.isFloating = false;
+        settings.inlineAlign = static_cast<AnchoredObjectSettings::InlineAlign>(placement.inlineAlign);
+    } else {
+        // A new float starts from the standard float options.
+        const AnchoredObjectSettings standard;
+        settings.isFloating = true;
+        settings.h = standard.h;
+        settings.v = standard.v;
+        settings.isMirror = standard.isMirror;
+        settings.collision = standard.collision;
+        settings.h.align = placement.floatAlign;
+    }
+    size_t position = 0;
+    CmdTransaction transaction;
+    transaction.Open(GetDocument());
+    transaction.DoSelectionCmd(
+        Kernel::CPtr<SelectionCmd>(new GlyphObjectCmd(glyph, glyph->FindStory(position), settings)), *GetSelection());
+    transaction.Close();
+}
+
+void ArrangeCmdTarget::OnUpdateAnchoredAlign(CCmdUI* pCmdUI)
+{
+    const GlyphObject* glyph = AnchoredGlyph(GetSingleSelectedObject());
+    pCmdUI->Enable(glyph != nullptr);
+    bool matches = false;
+    if (glyph) {
+        const AnchoredPlacement placement = PlacementOf(pCmdUI->m_nID);
+        const AnchoredObjectSettings& settings = glyph->GetSettings();
+        matches = settings.isFloating ? placement.inlineAlign == kFloat && settings.h.align == placement.floatAlign
+                                      : settings.inlineAlign == placement.inlineAlign;
+    }
+    pCmdUI->SetCheck(matches ? CCmdUI::Checked : CCmdUI::Unchecked);
 }

@@ -9,6 +9,7 @@
 #include "objects/shapes/LogoObject.h"
 #include "objects/shapes/PolyCurveObject.h"
 #include "platform/geometry/O2DPolyCurve.h"
+#include "text/GlyphObject.h"
 #include "platform/graphics/CRGBColour.h"
 
 #include <gtest/gtest.h>
@@ -430,4 +431,48 @@ TEST(ArrangeCmdTarget, SendToLayerOffersTheVisibleUnlockedLayersTopFirst)
     answers.layer = 0;
     f.Run(ArrangeCmdTarget::ID_SEND_TO_CHOSEN_LAYER);
     EXPECT_NE(f.a->GetLayer(), top) << "Cancel moves nothing";
+}
+
+TEST(ArrangeCmdTarget, AnchoredObjectsSitInlineOrFloatLeftOrRight)
+{
+    ArrangeFixture f;
+    EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_ANCHORED_TOP).enabled) << "nothing selected";
+    f.Select({f.a});
+    EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_ANCHORED_LEFT).enabled) << "not anchored in text";
+
+    auto shape = std::make_unique<QuickShape>();
+    shape->InitialiseInRect(CRect(0, 0, 20000, 10000));
+    QuickShape* anchored = shape.get();
+    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(std::move(shape), &f.doc.doc));
+    f.Select({anchored});
+    struct Case {
+        uint32_t id;
+        bool floating;
+        int inlineAlign;
+        AnchoredObjectSettings::Align floatAlign;
+    };
+    const Case cases[] = {
+        {ArrangeCmdTarget::ID_ANCHORED_MIDDLE, false, AnchoredObjectSettings::INLINE_MIDDLE, AnchoredObjectSettings::INSIDE_LEFT},
+        {ArrangeCmdTarget::ID_ANCHORED_BOTTOM, false, AnchoredObjectSettings::INLINE_BOTTOM, AnchoredObjectSettings::INSIDE_LEFT},
+        {ArrangeCmdTarget::ID_ANCHORED_RIGHT, true, AnchoredObjectSettings::INLINE_BOTTOM, AnchoredObjectSettings::INSIDE_RIGHT},
+        {ArrangeCmdTarget::ID_ANCHORED_LEFT, true, AnchoredObjectSettings::INLINE_BOTTOM, AnchoredObjectSettings::INSIDE_LEFT},
+        {ArrangeCmdTarget::ID_ANCHORED_TOP, false, AnchoredObjectSettings::INLINE_TOP, AnchoredObjectSettings::INSIDE_LEFT},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(f.Update(c.id).enabled);
+        f.Run(c.id);
+        const AnchoredObjectSettings& now = glyph->GetSettings();
+        EXPECT_EQ(now.isFloating, c.floating) << c.id;
+        EXPECT_EQ(now.inlineAlign, c.inlineAlign) << c.id;
+        if (c.floating) {
+            EXPECT_EQ(now.h.align, c.floatAlign) << c.id;
+        }
+        EXPECT_EQ(f.Update(c.id).check, 1) << c.id;
+        const uint32_t other = c.id == ArrangeCmdTarget::ID_ANCHORED_LEFT ? ArrangeCmdTarget::ID_ANCHORED_RIGHT
+                                                                          : ArrangeCmdTarget::ID_ANCHORED_LEFT;
+        EXPECT_EQ(f.Update(other).check, 0) << c.id;
+    }
+    f.doc.Stack().Undo();
+    EXPECT_TRUE(glyph->GetSettings().isFloating) << "one step each";
+    EXPECT_EQ(glyph->GetSettings().h.align, AnchoredObjectSettings::INSIDE_LEFT);
 }

@@ -476,3 +476,32 @@ TEST(ArrangeCmdTarget, AnchoredObjectsSitInlineOrFloatLeftOrRight)
     EXPECT_TRUE(glyph->GetSettings().isFloating) << "one step each";
     EXPECT_EQ(glyph->GetSettings().h.align, AnchoredObjectSettings::INSIDE_LEFT);
 }
+
+namespace {
+
+// Stands for a form button, an object of a higher module, by its class name.
+class FormButtonObject : public GroupObject {
+    VT_DECLARE_DYNAMIC(FormButtonObject)
+};
+VT_IMPLEMENT_DYNAMIC(FormButtonObject, GroupObject)
+
+} // namespace
+
+TEST(ArrangeCmdTarget, ObjectsOfAFormButtonAreNotSentToAnotherLayerAndTheUserIsTold)
+{
+    ArrangeFixture f;
+    vt::test::RecordingPrompt prompt;
+    SetDocumentPrompt(&prompt);
+    auto* button = new FormButtonObject();
+    f.TopLayer()->AppendChild(button);
+    f.b->Unlink();
+    button->AppendChild(f.b);
+    f.Select({f.a, f.b});
+    const size_t steps = f.doc.Stack().GetSize();
+    f.Run(ArrangeCmdTarget::ID_SEND_TO_LAYER_FIRST);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0], L"Can't send selected objects to layer.");
+    EXPECT_EQ(f.doc.Stack().GetSize(), steps);
+    EXPECT_EQ(f.b->GetDrawParent(), button);
+    SetDocumentPrompt(nullptr);
+}

@@ -26,6 +26,20 @@ struct ArrangeFixture : BoundTarget<ArrangeCmdTarget> {
         c = doc.AddShape(0, CRect(4000, 0, 5000, 1000));
     }
     Layer* TopLayer() { return doc.PageSpread(0)->GetTopLayer(); }
+    // A new container on the top layer holding the object, with the user's
+    // answers recorded while the fixture lives.
+    template <class Container>
+    Container* Contain(DrawObject* object)
+    {
+        SetDocumentPrompt(&prompt);
+        auto* container = new Container();
+        TopLayer()->AppendChild(container);
+        object->Unlink();
+        container->AppendChild(object);
+        return container;
+    }
+    ~ArrangeFixture() { SetDocumentPrompt(nullptr); }
+    vt::test::RecordingPrompt prompt;
     std::vector<DrawObject*> Order()
     {
         std::vector<DrawObject*> order;
@@ -170,12 +184,8 @@ TEST(ArrangeCmdTarget, GroupThenUngroupEachOneStep)
 TEST(ArrangeCmdTarget, UngroupingALogoWithStudioDataAsksFirst)
 {
     ArrangeFixture f;
-    vt::test::RecordingPrompt prompt;
-    SetDocumentPrompt(&prompt);
-    auto* logo = new LogoObject();
-    f.TopLayer()->AppendChild(logo);
-    f.a->Unlink();
-    logo->AddObjectToContainer(f.a);
+    vt::test::RecordingPrompt& prompt = f.prompt;
+    LogoObject* logo = f.Contain<LogoObject>(f.a);
     f.Select({logo});
     EXPECT_EQ(f.Update(ArrangeCmdTarget::ID_GROUP).text, L"Ungroup Logo");
     const OrvelGDI::CRGBColour cream(OrvelGDI::MakeRGB(250, 240, 200));
@@ -189,7 +199,6 @@ TEST(ArrangeCmdTarget, UngroupingALogoWithStudioDataAsksFirst)
         EXPECT_NE(prompt.questions[0].find(L"Guide data"), std::wstring::npos);
         EXPECT_EQ(f.a->GetDrawParent() == logo, !yes) << "only a yes ungroups";
     }
-    SetDocumentPrompt(nullptr);
 }
 
 TEST(ArrangeCmdTarget, CombineCurvesJoinsCurvesAndSplitsOneWithSeveralPieces)
@@ -490,18 +499,12 @@ VT_IMPLEMENT_DYNAMIC(FormButtonObject, GroupObject)
 TEST(ArrangeCmdTarget, ObjectsOfAFormButtonAreNotSentToAnotherLayerAndTheUserIsTold)
 {
     ArrangeFixture f;
-    vt::test::RecordingPrompt prompt;
-    SetDocumentPrompt(&prompt);
-    auto* button = new FormButtonObject();
-    f.TopLayer()->AppendChild(button);
-    f.b->Unlink();
-    button->AppendChild(f.b);
+    FormButtonObject* button = f.Contain<FormButtonObject>(f.b);
     f.Select({f.a, f.b});
-    const size_t steps = f.doc.Stack().GetSize();
+    const auto steps = f.doc.Stack().GetSize();
     f.Run(ArrangeCmdTarget::ID_SEND_TO_LAYER_FIRST);
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0], L"Can't send selected objects to layer.");
+    ASSERT_EQ(f.prompt.messages.size(), 1u);
+    EXPECT_EQ(f.prompt.messages[0], L"Can't send selected objects to layer.");
     EXPECT_EQ(f.doc.Stack().GetSize(), steps);
     EXPECT_EQ(f.b->GetDrawParent(), button);
-    SetDocumentPrompt(nullptr);
 }

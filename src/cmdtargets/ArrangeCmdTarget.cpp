@@ -4,18 +4,27 @@
 #include "commands/CmdHints.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/ArrangeSelectionCmd.h"
+#include "commands/objects/CombineCurvesCmd.h"
 #include "commands/objects/GroupObjectsCmd.h"
 #include "commands/objects/LockObjectsCmd.h"
 #include "commands/objects/SizeItemsCmd.h"
+#include "commands/objects/SplitCurvesCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
 #include "commands/objects/UngroupObjectsCmd.h"
 #include "commands/objects/WrapSettingsCmd.h"
+#include "commands/text/GlyphObjectCmd.h"
 #include "document/Layer.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
+#include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
+#include "objects/shapes/LogoObject.h"
+#include "objects/shapes/PolyCurveObject.h"
+#include "text/GlyphObject.h"
+#include "web/commands/AttachToBottomCmd.h"
+#include "web/commands/AttachToRightCmd.h"
 #include "view/KendrelView.h"
 
 #include <algorithm>
@@ -31,6 +40,49 @@ bool AllFlippable(const Selection& selection)
 {
     const auto& entries = selection.GetEntries();
     return std::all_of(entries.begin(), entries.end(), [](const Selection::Entry& e) { return e.object->CanFlip(); });
+}
+
+bool IsCurve(const DrawObject* object)
+{
+    return dynamic_cast<const PolyCurveObject*>(object) != nullptr;
+}
+
+// The first selected object that sits directly on a layer: the one whose
+// attachment the attach commands show and toggle.
+DrawObject* FirstOnLayer(const Selection* selection)
+{
+    if (!selection)
+        return nullptr;
+    for (const Selection::Entry& e : selection->GetEntries())
+        if (dynamic_cast<Layer*>(e.object->GetParent()))
+            return e.object;
+    return nullptr;
+}
+
+// An anchored-object command's placement: inline with a vertical alignment,
+// or (inline alignment kFloat) floating with a horizontal one.
+struct AnchoredPlacement {
+    int inlineAlign;
+    AnchoredObjectSettings::Align floatAlign;
+};
+constexpr int kFloat = 4;
+
+AnchoredPlacement PlacementOf(uint32_t id)
+{
+    switch (id) {
+    case ArrangeCmdTarget::ID_ANCHORED_TOP: return {AnchoredObjectSettings::INLINE_TOP, AnchoredObjectSettings::INSIDE_CENTER};
+    case ArrangeCmdTarget::ID_ANCHORED_MIDDLE: return {AnchoredObjectSettings::INLINE_MIDDLE, AnchoredObjectSettings::INSIDE_CENTER};
+    case ArrangeCmdTarget::ID_ANCHORED_BOTTOM: return {AnchoredObjectSettings::INLINE_BOTTOM, AnchoredObjectSettings::INSIDE_CENTER};
+    case ArrangeCmdTarget::ID_ANCHORED_LEFT: return {kFloat, AnchoredObjectSettings::INSIDE_LEFT};
+    default: return {kFloat, AnchoredObjectSettings::INSIDE_RIGHT};
+    }
+}
+
+// The glyph anchoring the single selected object in text; null when it is
+// not anchored.
+GlyphObject* AnchoredGlyph(DrawObject* object)
+{
+    return object ? dynamic_cast<GlyphObject*>(object->GetInlineHolder()) : nullptr;
 }
 
 } // namespace
@@ -64,6 +116,12 @@ VT_ON_UPDATE_COMMAND_UI(ID_ALIGN, OnUpdateAlign)
 VT_ON_COMMAND(ID_SIZE, OnSize)
 VT_ON_UPDATE_COMMAND_UI(ID_SIZE, OnUpdateSize)
 VT_ON_UPDATE_COMMAND_UI(ID_GROUP, OnUpdateGroup)
+VT_ON_COMMAND_RANGE(ID_ANCHORED_BOTTOM, ID_ANCHORED_TOP, OnAnchoredAlign)
+VT_ON_UPDATE_COMMAND_UI_RANGE(ID_ANCHORED_BOTTOM, ID_ANCHORED_TOP, OnUpdateAnchoredAlign)
+VT_ON_COMMAND(ID_COMBINE_CURVES, OnCombineCurves)
+VT_ON_UPDATE_COMMAND_UI(ID_COMBINE_CURVES, OnUpdateCombineCurves)
+VT_ON_COMMAND_RANGE(ID_ATTACH_BOTTOM, ID_ATTACH_RIGHT, OnAttach)
+VT_ON_UPDATE_COMMAND_UI_RANGE(ID_ATTACH_BOTTOM, ID_ATTACH_RIGHT, OnUpdateAttach)
 VT_ON_COMMAND_RANGE(ID_TO_TYPED_SPREAD_1, ID_TO_TYPED_SPREAD_2, OnToTypedSpread)
 VT_ON_COMMAND_RANGE(ID_FROM_TYPED_SPREAD_1, ID_FROM_TYPED_SPREAD_2, OnFromTypedSpread)
 VT_END_MESSAGE_MAP()
@@ -95,8 +153,11 @@ void ArrangeCmdTarget::OnSendToLayer(uint32_t id)
     if (!HasObjects(selection))
         return;
     for (const Selection::Entry& e : selection->GetEntries())
-        if (IsObjectOfClass(e.object->GetDrawParent(), "FormButtonObject"))
-            return; // objects of a form button keep its layer
+        if (IsObjectOfClass(e.object->GetDrawParent(), "FormButtonObject")) {
+            // Objects of a form button keep its layer.
+            DocumentPrompt().ShowMessage(L"Can't send selected objects to layer.", IDocumentPrompt::Icon::Information);
+            return;
+        }
     Spread* spread = DynamicDowncast<Spread>(selection->GetObjectAt(0)->GetSpread());
     if (!spread && GetTileEngine())
         spread = GetTileEngine()->GetCurrentSpread();
@@ -200,8 +261,15 @@ void ArrangeCmdTarget::OnGroup()
     // The command works on a copy: grouping replaces the view's selection.
     Selection copy = *selection;
     if (copy.GetCount() == 1) {
-        if (copy.GetSingleObject()->IsGroup())
-            RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new UngroupObjectsCmd()), copy, true);
+        DrawObject* object = copy.GetSingleObject();
+        if (!object->IsGroup())
+            return;
+        // Ungrouping a logo drops what only the logo studio knew.
+        const auto* logo = dynamic_cast<const LogoObject*>(object);
+        if (logo && logo->HasGuideData() &&
+            !DocumentPrompt().AskYesNo(L"Guide data associated with this logo will be lost. Do you want to continue?"))
+            return;
+        RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new UngroupObjectsCmd()), copy, true);
         return;
     }
     DeselectInnerSpreadChildren();
@@ -310,7 +378,8 @@ void ArrangeCmdTarget::OnUpdateGroup(CCmdUI* pCmdUI)
     } else if (count == 1 && selection->GetSingleObject()->IsGroup()) {
         pCmdUI->Enable(true);
         pCmdUI->SetCheck(CCmdUI::Checked);
-        pCmdUI->SetText(L"&Ungroup Objects");
+        const bool logo = dynamic_cast<const LogoObject*>(selection->GetSingleObject()) != nullptr;
+        pCmdUI->SetText(logo ? L"Ungroup Logo" : L"&Ungroup Objects");
     } else {
         pCmdUI->Enable(false);
         pCmdUI->SetCheck(CCmdUI::Unchecked);
@@ -376,4 +445,97 @@ void ArrangeCmdTarget::OnUpdateSize(CCmdUI* pCmdUI)
 {
     Selection* selection = GetSelection();
     pCmdUI->Enable(selection && selection->GetCount() >= 2 && !selection->AnyObjectLocked());
+}
+
+void ArrangeCmdTarget::OnCombineCurves()
+{
+    Selection* selection = GetSelection();
+    if (!PassesArrangeRule(selection))
+        return;
+    if (selection->GetCount() == 1)
+        Run(Kernel::CPtr<SelectionCmd>(new SplitCurvesCmd()));
+    else
+        Run(Kernel::CPtr<SelectionCmd>(new CombineCurvesCmd()));
+}
+
+void ArrangeCmdTarget::OnUpdateCombineCurves(CCmdUI* pCmdUI)
+{
+    Selection* selection = GetSelection();
+    if (!PassesArrangeRule(selection)) {
+        pCmdUI->Enable(false);
+        return;
+    }
+    if (selection->GetCount() == 1) {
+        const auto* curve = dynamic_cast<const PolyCurveObject*>(selection->GetSingleObject());
+        pCmdUI->Enable(curve && curve->GetSubCurveCount() >= 2);
+        pCmdUI->SetText(L"S&plit Curves");
+        return;
+    }
+    const auto& entries = selection->GetEntries();
+    pCmdUI->Enable(std::all_of(entries.begin(), entries.end(), [](const Selection::Entry& e) { return IsCurve(e.object); }));
+    pCmdUI->SetText(L"Co&mbine Curves");
+}
+
+void ArrangeCmdTarget::OnAttach(uint32_t id)
+{
+    Selection* selection = GetSelection();
+    const DrawObject* first = FirstOnLayer(selection);
+    if (!first || !GetDocument())
+        return;
+    const bool right = id == ID_ATTACH_RIGHT;
+    const bool attach = !(right ? first->IsAttachedToRight() : first->IsAttachedToBottom());
+    if (right)
+        Run(Kernel::CPtr<SelectionCmd>(new AttachToRightCmd(attach)));
+    else
+        Run(Kernel::CPtr<SelectionCmd>(new AttachToBottomCmd(attach)));
+}
+
+void ArrangeCmdTarget::OnUpdateAttach(CCmdUI* pCmdUI)
+{
+    const DrawObject* first = FirstOnLayer(GetSelection());
+    pCmdUI->Enable(first != nullptr);
+    const bool on = first && (pCmdUI->m_nID == ID_ATTACH_RIGHT ? first->IsAttachedToRight() : first->IsAttachedToBottom());
+    pCmdUI->SetCheck(on ? CCmdUI::Checked : CCmdUI::Unchecked);
+}
+
+void ArrangeCmdTarget::OnAnchoredAlign(uint32_t id)
+{
+    GlyphObject* glyph = AnchoredGlyph(GetSingleSelectedObject());
+    if (!glyph || !GetDocument())
+        return;
+    const AnchoredPlacement placement = PlacementOf(id);
+    AnchoredObjectSettings settings = glyph->GetSettings();
+    if (placement.inlineAlign != kFloat) {
+        settings.isFloating = false;
+        settings.inlineAlign = static_cast<AnchoredObjectSettings::InlineAlign>(placement.inlineAlign);
+    } else {
+        // A new float starts from the standard float options.
+        const AnchoredObjectSettings standard;
+        settings.isFloating = true;
+        settings.h = standard.h;
+        settings.v = standard.v;
+        settings.isMirror = standard.isMirror;
+        settings.collision = standard.collision;
+        settings.h.align = placement.floatAlign;
+    }
+    size_t position = 0;
+    CmdTransaction transaction;
+    transaction.Open(GetDocument());
+    transaction.DoSelectionCmd(
+        Kernel::CPtr<SelectionCmd>(new GlyphObjectCmd(glyph, glyph->FindStory(position), settings)), *GetSelection());
+    transaction.Close();
+}
+
+void ArrangeCmdTarget::OnUpdateAnchoredAlign(CCmdUI* pCmdUI)
+{
+    const GlyphObject* glyph = AnchoredGlyph(GetSingleSelectedObject());
+    pCmdUI->Enable(glyph != nullptr);
+    bool matches = false;
+    if (glyph) {
+        const AnchoredPlacement placement = PlacementOf(pCmdUI->m_nID);
+        const AnchoredObjectSettings& settings = glyph->GetSettings();
+        matches = settings.isFloating ? placement.inlineAlign == kFloat && settings.h.align == placement.floatAlign
+                                      : settings.inlineAlign == placement.inlineAlign;
+    }
+    pCmdUI->SetCheck(matches ? CCmdUI::Checked : CCmdUI::Unchecked);
 }

@@ -38,6 +38,14 @@ public:
         ID_TO_TYPED_SPREAD_2 = 40056,
         ID_ALIGN = 40039,
         ID_SIZE = 40058,
+        ID_COMBINE_CURVES = 40045,
+        ID_ATTACH_BOTTOM = 40040,
+        ID_ATTACH_RIGHT = 40041,
+        ID_ANCHORED_BOTTOM = 40723,
+        ID_ANCHORED_LEFT = 40724,
+        ID_ANCHORED_MIDDLE = 40725,
+        ID_ANCHORED_RIGHT = 40726,
+        ID_ANCHORED_TOP = 40727,
     };
 
     // The align command for the dialog's choices.
@@ -58,6 +66,12 @@ private:
     void OnGroup();
     void OnAlign();
     void OnSize();
+    // Combines several curve objects, or splits one into its sub-curves.
+    void OnCombineCurves();
+    void OnAttach(uint32_t id);
+    // Places the selected object anchored in text inline (top, middle,
+    // bottom) or floating at the left or right.
+    void OnAnchoredAlign(uint32_t id);
     // Moves outside the undo stack to and from the document's typed spreads.
     void OnToTypedSpread(uint32_t id);
     void OnFromTypedSpread(uint32_t id);
@@ -70,6 +84,9 @@ private:
     void OnUpdateGroup(CCmdUI* pCmdUI);
     void OnUpdateAlign(CCmdUI* pCmdUI);
     void OnUpdateSize(CCmdUI* pCmdUI);
+    void OnUpdateCombineCurves(CCmdUI* pCmdUI);
+    void OnUpdateAttach(CCmdUI* pCmdUI);
+    void OnUpdateAnchoredAlign(CCmdUI* pCmdUI);
 
     void Run(Kernel::CPtr<SelectionCmd> command);
 };

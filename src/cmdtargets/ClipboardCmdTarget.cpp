@@ -1,5 +1,6 @@
 #include "cmdtargets/ClipboardCmdTarget.h"
 
+#include "attributes/ObStyle.h"
 #include "cmdtargets/ClipboardFormat.h"
 #include "cmdtargets/IClipboard.h"
 #include "commands/CmdTransaction.h"
@@ -10,10 +11,14 @@
 #include "document/Spread.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
+#include "document/styling/SelectionAttributes.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
 #include "objects/TreeConnection.h"
 #include "platform/geometry/O2DLtTranslate.h"
+#include "visitors/ExportVisitor.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -26,15 +31,35 @@ MemoryClipboard& ProcessClipboard()
     return clipboard;
 }
 
-// The objects a copy takes: an object inside a 3-D object brings the whole.
+// The objects a copy takes, in document order so that a paste stacks them
+// as they were: an object inside a 3-D object brings the whole.
 Selection CopySource(const Selection& selection)
 {
-    Selection source(selection.GetDocument());
+    Selection picked(selection.GetDocument());
     for (const Selection::Entry& e : selection.GetEntries()) {
         DrawObject* parent = e.object->GetDrawParent();
-        source.Add(BaseCmdTarget::IsObjectOfClass(parent, "ThreeDObject") ? parent : e.object);
+        picked.Add(BaseCmdTarget::IsObjectOfClass(parent, "ThreeDObject") ? parent : e.object);
     }
+    ExportVisitor gather(picked);
+    gather.Collect();
+    Selection source(selection.GetDocument());
+    for (DrawObject* object : gather.GetObjects().objects)
+        source.Add(object);
+    // Objects no spread of the document holds keep their selection order.
+    for (const Selection::Entry& e : picked.GetEntries())
+        if (!source.Contains(e.object))
+            source.Add(e.object);
     return source;
+}
+
+bool HoldsRepeatingArea(const DrawObject& object)
+{
+    if (BaseCmdTarget::IsObjectOfClass(&object, "MergeArea"))
+        return true;
+    for (Tree* c = object.GetFirstChild(); c; c = c->GetNextSibling())
+        if (const DrawObject* child = DrawObject::AsDrawObject(c); child && HoldsRepeatingArea(*child))
+            return true;
+    return false;
 }
 
 bool Copyable(const Selection* selection)
@@ -62,6 +87,8 @@ VT_ON_COMMAND(ID_PASTE_IN_PLACE, OnPasteInPlace)
 VT_ON_UPDATE_COMMAND_UI(ID_PASTE_IN_PLACE, OnUpdatePaste)
 VT_ON_COMMAND(ID_FORMAT_PAINTER, OnFormatPainter)
 VT_ON_UPDATE_COMMAND_UI(ID_FORMAT_PAINTER, OnUpdateFormatPainter)
+VT_ON_COMMAND(ID_PASTE_FORMAT, OnPasteFormat)
+VT_ON_UPDATE_COMMAND_UI(ID_PASTE_FORMAT, OnUpdatePasteFormat)
 VT_END_MESSAGE_MAP()
 
 void ClipboardCmdTarget::SetClipboard(IClipboard* clipboard)
@@ -84,6 +111,9 @@ bool ClipboardCmdTarget::Copy()
     content.objects = ClipboardFormat::EncodeObjects(source);
     content.text = ClipboardFormat::PlainText(source);
     content.png = ClipboardFormat::Png(source);
+    // The look of the selection goes along for Paste Format.
+    if (Kernel::CPtr<ObStyle> style = SelectionAttributes(selection).MakeObjectStyle())
+        content.style = ClipboardFormat::EncodeStyle(*style);
     return GetClipboard().Put(content);
 }
 
@@ -104,7 +134,13 @@ void ClipboardCmdTarget::OnClear()
     Selection* selection = GetSelection();
     if (!Copyable(selection) || !GetDocument())
         return;
-    Selection doomed = *selection;
+    // Objects that refuse deletion stay; the rest go in one step.
+    Selection doomed(selection->GetDocument());
+    for (const Selection::Entry& e : selection->GetEntries())
+        if (e.object->CanDelete())
+            doomed.Add(e.object);
+    if (doomed.IsEmpty())
+        return;
     RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new DeleteCmd(true)), doomed, true);
     selection->Validate();
 }
@@ -141,7 +177,7 @@ bool ClipboardCmdTarget::PasteFromClipboard(bool plain)
     if (objects.empty())
         return false;
     Layer* layer = PasteLayer();
-    if (!layer)
+    if (!layer || !RepeatingAreaFits(objects, *layer))
         return false;
     Selection pasted(document);
     CmdTransaction transaction;
@@ -156,6 +192,26 @@ bool ClipboardCmdTarget::PasteFromClipboard(bool plain)
     transaction.Close();
     if (Selection* selection = GetSelection())
         *selection = pasted;
+    return true;
+}
+
+bool ClipboardCmdTarget::RepeatingAreaFits(const std::vector<std::unique_ptr<DrawObject>>& objects, Layer& layer)
+{
+    const bool hasArea =
+        std::any_of(objects.begin(), objects.end(), [](const auto& o) { return HoldsRepeatingArea(*o); });
+    auto* spread = DynamicDowncast<Spread>(layer.GetSpread());
+    if (!hasArea || !spread)
+        return true;
+    if (spread->FindMergeArea()) {
+        DocumentPrompt().ShowMessage(L"Cannot paste clipboard contents. A page can only contain one Repeating Area.",
+                                     IDocumentPrompt::Icon::Warning);
+        return false;
+    }
+    if (spread->IsMasterSpread()) {
+        DocumentPrompt().ShowMessage(L"Cannot paste clipboard contents. A master page cannot contain a Repeating Area.",
+                                     IDocumentPrompt::Icon::Warning);
+        return false;
+    }
     return true;
 }
 
@@ -185,4 +241,26 @@ void ClipboardCmdTarget::OnUpdateFormatPainter(CCmdUI* pCmdUI)
     const bool one = GetSingleSelectedObject() != nullptr;
     pCmdUI->Enable(one);
     pCmdUI->SetCheck(one && IsCurrentToolOf(kFormatPainter) ? CCmdUI::Checked : CCmdUI::Unchecked);
+}
+
+void ClipboardCmdTarget::OnPasteFormat()
+{
+    Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return;
+    std::optional<std::string> data = GetClipboard().GetStyle();
+    Kernel::CPtr<ObStyle> style = data ? ClipboardFormat::DecodeStyle(*data) : nullptr;
+    if (style)
+        SelectionAttributes(selection).ApplyAttributes(*style);
+}
+
+void ClipboardCmdTarget::OnUpdatePasteFormat(CCmdUI* pCmdUI)
+{
+    Selection* selection = GetSelection();
+    bool styleable = false;
+    if (selection)
+        for (const Selection::Entry& e : selection->GetEntries())
+            styleable = styleable ||
+                        !(IsObjectOfClass(e.object, "InnerSpread") || IsObjectOfClass(e.object, "WebFormBaseObject"));
+    pCmdUI->Enable(styleable && GetClipboard().HasStyle());
 }

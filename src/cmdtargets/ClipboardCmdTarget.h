@@ -5,6 +5,10 @@
 // from, so a copy never hides its original; Paste in Place keeps their place.
 #include "view/BaseCmdTarget.h"
 
+#include <memory>
+#include <vector>
+
+class DrawObject;
 class IClipboard;
 class Layer;
 
@@ -18,6 +22,7 @@ public:
         ID_EDIT_PASTE = 57637,
         ID_PASTE_IN_PLACE = 40433,
         ID_FORMAT_PAINTER = 40405,
+        ID_PASTE_FORMAT = 40431,
     };
     // How far a plain paste moves the objects: 10 screen pixels.
     static constexpr int32_t kPasteOffset = 7500;
@@ -29,6 +34,9 @@ public:
 
     // Answers whether anything was pasted.
     bool PasteFromClipboard(bool plain);
+    // A page takes one repeating area and a master page none; the user is
+    // told why a paste that breaks this is refused.
+    static bool RepeatingAreaFits(const std::vector<std::unique_ptr<DrawObject>>& objects, Layer& layer);
 
 private:
     void OnCopy();
@@ -41,6 +49,9 @@ private:
     // On and off: a second choice ends the painter's use.
     void OnFormatPainter();
     void OnUpdateFormatPainter(CCmdUI* pCmdUI);
+    // Gives the selection the object style a copy put on the clipboard.
+    void OnPasteFormat();
+    void OnUpdatePasteFormat(CCmdUI* pCmdUI);
 
     bool Copy();
     // The layer a paste goes to, after the user was told why there is none.

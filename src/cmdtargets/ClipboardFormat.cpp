@@ -1,5 +1,6 @@
 #include "cmdtargets/ClipboardFormat.h"
 
+#include "attributes/ObStyle.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "objects/DrawObject.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr char kTag[] = "VTOBJ1";
 constexpr size_t kTagLength = sizeof(kTag) - 1;
+constexpr char kStyleTag[] = "VTSTY1";
+constexpr size_t kStyleTagLength = sizeof(kStyleTag) - 1;
 // A bound on what a paste may claim before anything is read.
 constexpr uint32_t kMaxObjects = 100000;
 constexpr double kUnitsPerPixel = 750.0;
@@ -178,6 +181,29 @@ std::string Png(const Selection& selection)
         return {};
     }
     return png;
+}
+
+std::string EncodeStyle(const ObStyle& style)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar.WriteObject(&style);
+    ar.Close();
+    return std::string(kStyleTag, kStyleTagLength) + file.Detach();
+}
+
+Kernel::CPtr<ObStyle> DecodeStyle(const std::string& bytes)
+{
+    if (bytes.size() <= kStyleTagLength || bytes.compare(0, kStyleTagLength, kStyleTag) != 0)
+        return nullptr;
+    try {
+        CMemFile file(bytes.substr(kStyleTagLength));
+        CArchive ar(&file, CArchive::load);
+        CObject* read = ar.ReadObject(RUNTIME_CLASS(ObStyle));
+        return Kernel::CPtr<ObStyle>(static_cast<ObStyle*>(read));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 } // namespace ClipboardFormat

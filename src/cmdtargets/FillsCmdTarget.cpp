@@ -7,8 +7,15 @@
 #include "document/Selection.h"
 #include "document/core/KendrelDoc.h"
 #include "document/styling/SelectionAttributes.h"
+#include "document/styling/SelectionText.h"
 #include "objects/DrawObject.h"
 #include "platform/common/config/OCAttributesMgr.h"
+#include "attributes/tables/AppFillTables.h"
+#include "attributes/tables/DocFillTableSolid.h"
+#include "platform/geometry/O2DDblRect.h"
+#include "platform/graphics/CFillConical.h"
+#include "platform/graphics/CFillEllipse.h"
+#include "platform/graphics/CFillLinear.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "ui/FillChoice.h"
@@ -32,6 +39,40 @@ const OrvelGDI::CFill* SettingFill(const KendrelDoc* document, const wchar_t* ke
     return dynamic_cast<const OrvelGDI::CFill*>(value);
 }
 
+// The gallery a gradient fill goes to; null for other fills.
+FillTable* GradientGallery(const OrvelGDI::CFill& fill)
+{
+    if (dynamic_cast<const OrvelGDI::CFillEllipse*>(&fill))
+        return &AppFillTableEllipse::GetInstance();
+    if (dynamic_cast<const OrvelGDI::CFillConical*>(&fill))
+        return &AppFillTableConical::GetInstance();
+    if (dynamic_cast<const OrvelGDI::CFillLinear*>(&fill))
+        return &AppFillTableLinear::GetInstance();
+    return nullptr;
+}
+
+// The single object's fill when the studio can take it.
+const OrvelGDI::CFill* StudioFill(const Selection* selection, const KendrelDoc* document)
+{
+    DrawObject* object = selection ? selection->GetSingleObject() : nullptr;
+    const OrvelGDI::CFill* fill = object ? object->GetBrushFill() : nullptr;
+    if (!fill || fill->IsNone() || fill->IsTransparency())
+        return nullptr;
+    if (fill->IsSolid()) {
+        DocFillTableSolid* palette = document ? DocFillTableSolid::Of(*document) : nullptr;
+        return palette && palette->Find(*fill) < 0 ? fill : nullptr;
+    }
+    return GradientGallery(*fill) ? fill : nullptr;
+}
+
+// The text a text colour goes to: what is selected in the text, else all
+// the text of the selected objects.
+SelectionText::Texts ColouredText(const SelectionAttributes& attributes)
+{
+    SelectionText::Texts texts = attributes.GetCurrentText();
+    return texts.empty() ? attributes.GetAllText(DrawObject::kAllText) : texts;
+}
+
 } // namespace
 
 VT_BEGIN_MESSAGE_MAP(FillsCmdTarget, BaseCmdTarget)
@@ -47,6 +88,8 @@ VT_ON_UPDATE_COMMAND_UI(ID_COLOUR_FILL, OnUpdateColour)
 VT_ON_UPDATE_COMMAND_UI_RANGE(ID_COLOUR_LINE, ID_COLOUR_TEXT, OnUpdateColour)
 VT_ON_COMMAND(ID_FILL_DIALOG, OnFillDialog)
 VT_ON_UPDATE_COMMAND_UI(ID_FILL_DIALOG, OnUpdateFillDialog)
+VT_ON_COMMAND(ID_ADD_FILL_TO_STUDIO, OnAddFillToStudio)
+VT_ON_UPDATE_COMMAND_UI(ID_ADD_FILL_TO_STUDIO, OnUpdateAddFillToStudio)
 VT_END_MESSAGE_MAP()
 
 int FillsCmdTarget::KindOfButton(uint32_t id)
@@ -65,9 +108,8 @@ bool FillsCmdTarget::CanSetKind(int kind) const
         return false;
     if (selection->IsEmpty())
         return kind != kKindText;
-    // Text inside objects is not coloured from here yet.
     if (kind == kKindText)
-        return false;
+        return SelectionAttributes(selection).CanApply(kKindText);
     return kind == kKindLine ? selection->AnyCanTakeLine() : selection->AnyCanFill();
 }
 
@@ -82,7 +124,9 @@ const OrvelGDI::CFill* FillsCmdTarget::GetCurrentFill(int kind) const
     SelectionAttributes attributes(selection);
     if (kind == kKindLine)
         return attributes.GetObjectsLine().fill;
-    return kind == kKindText ? nullptr : attributes.GetObjectsFill();
+    if (kind == kKindText)
+        return SelectionText::GetFill(ColouredText(attributes), SelectionText::kTextFill);
+    return attributes.GetObjectsFill();
 }
 
 bool FillsCmdTarget::ApplyFill(const OrvelGDI::CFill& fill, int kind)
@@ -98,7 +142,10 @@ bool FillsCmdTarget::ApplyFill(const OrvelGDI::CFill& fill, int kind)
         document->OnHint(kHintDefaultsChanged, nullptr);
         return true;
     }
-    return SelectionAttributes(selection).ApplyFill(fill, kind == kKindFillButton ? kKindFill : kind);
+    SelectionAttributes attributes(selection);
+    if (kind == kKindText)
+        return SelectionText::ApplyFill(document, ColouredText(attributes), &fill, SelectionText::kTextFill, true);
+    return attributes.ApplyFill(fill, kind == kKindFillButton ? kKindFill : kind);
 }
 
 bool FillsCmdTarget::DropFill(const OrvelGDI::CFill& fill, CPoint paper)
@@ -178,6 +225,28 @@ void FillsCmdTarget::OnUpdateFillDialog(CCmdUI* pCmdUI)
 {
     Selection* selection = GetSelection();
     pCmdUI->Enable(HasObjects(selection) && selection->AnyCanFill());
+}
+
+void FillsCmdTarget::OnAddFillToStudio()
+{
+    Selection* selection = GetSelection();
+    const OrvelGDI::CFill* fill = StudioFill(selection, GetDocument());
+    if (!fill)
+        return;
+    // Galleries keep fills in the standard frame, not on the object.
+    std::unique_ptr<OrvelGDI::CFill> copy = fill->Clone();
+    const CRect box = selection->GetSingleObject()->GetBBox(true);
+    if (!box.IsRectEmpty())
+        copy->Transform(O2DDblRect(box), O2DDblRect(OrvelGDI::CFill::GetDefaultControlRect()));
+    if (copy->IsSolid())
+        DocFillTableSolid::Of(*GetDocument())->AddFill(*copy, true);
+    else
+        GradientGallery(*copy)->AddUnique(*copy, true);
+}
+
+void FillsCmdTarget::OnUpdateAddFillToStudio(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(StudioFill(GetSelection(), GetDocument()) != nullptr);
 }
 
 VT_BEGIN_MESSAGE_MAP(TransCmdTarget, BaseCmdTarget)

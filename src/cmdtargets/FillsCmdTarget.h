@@ -20,6 +20,7 @@ public:
         ID_COLOUR_LINE = 40235,
         ID_COLOUR_TEXT = 40236,
         ID_FILL_DIALOG = 40676,
+        ID_ADD_FILL_TO_STUDIO = 40670,
     };
     // Fill kinds as the attribute applier takes them.
     enum : int { kKindFill = 0, kKindText = 1, kKindLine = 2, kKindFillButton = 4 };
@@ -46,6 +47,10 @@ private:
     void OnUpdateColour(CCmdUI* pCmdUI);
     void OnFillDialog();
     void OnUpdateFillDialog(CCmdUI* pCmdUI);
+    // The single object's fill, unplaced, into the document's palette (a
+    // solid colour) or the application's gradient gallery.
+    void OnAddFillToStudio();
+    void OnUpdateAddFillToStudio(CCmdUI* pCmdUI);
 };
 
 // Transparency commands: the transparency tool.

@@ -2,6 +2,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/text/FrameCmd.h"
+#include "commands/text/FrameConnectionCmd.h"
 #include "commands/text/FrameMarginsCmd.h"
 #include "document/Selection.h"
 #include "objects/text/Frame.h"
@@ -55,8 +56,10 @@ VT_ON_COMMAND(ID_LINK_FRAME, OnLinkFrame)
 VT_ON_UPDATE_COMMAND_UI(ID_LINK_FRAME, OnUpdateLinkFrame)
 VT_ON_COMMAND_RANGE(ID_NEXT_FRAME, ID_PREVIOUS_FRAME, OnGoToFrame)
 VT_ON_UPDATE_COMMAND_UI_RANGE(ID_NEXT_FRAME, ID_PREVIOUS_FRAME, OnUpdateGoToFrame)
-VT_ON_COMMAND_RANGE(ID_VALIGN_JUSTIFIED, ID_VALIGN_TOP, OnVAlign)
-VT_ON_UPDATE_COMMAND_UI_RANGE(ID_VALIGN_JUSTIFIED, ID_VALIGN_TOP, OnUpdateVAlign)
+VT_ON_COMMAND_RANGE(ID_VALIGN_BOTTOM, ID_VALIGN_TOP, OnVAlign)
+VT_ON_UPDATE_COMMAND_UI_RANGE(ID_VALIGN_BOTTOM, ID_VALIGN_TOP, OnUpdateVAlign)
+VT_ON_COMMAND(ID_UNLINK_FRAME, OnUnlinkFrame)
+VT_ON_UPDATE_COMMAND_UI(ID_UNLINK_FRAME, OnUpdateUnlinkFrame)
 VT_ON_COMMAND(ID_COLUMNS, OnColumns)
 VT_ON_UPDATE_COMMAND_UI(ID_COLUMNS, OnUpdateColumns)
 VT_ON_COMMAND_RANGE(ID_OVERFLOW_AUTO, ID_OVERFLOW_EXPANDS, OnOverflow)
@@ -134,6 +137,28 @@ void FrameCmdTarget::OnUpdateLinkFrame(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(IsCreative(GetFrame()) && IsPlain(GetFrame()));
     pCmdUI->SetCheck(IsCurrentToolOf(kFrameConnectTool) ? CCmdUI::Checked : CCmdUI::Unchecked);
+}
+
+namespace {
+
+bool IsLinked(const Frame* frame)
+{
+    const FrameLayout* layout = frame ? frame->GetFrameLayout() : nullptr;
+    return layout && layout->GetFrameCount() > 1;
+}
+
+} // namespace
+
+void FrameCmdTarget::OnUnlinkFrame()
+{
+    Frame* frame = GetFrame();
+    if (IsLinked(frame))
+        RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new FrameConnectionCmd(frame, false)), *GetSelection(), true);
+}
+
+void FrameCmdTarget::OnUpdateUnlinkFrame(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsLinked(GetFrame()));
 }
 
 void FrameCmdTarget::OnGoToFrame(uint32_t id)

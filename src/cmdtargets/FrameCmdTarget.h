@@ -13,12 +13,13 @@ class FrameCmdTarget : public BaseCmdTarget {
 public:
     enum : uint32_t {
         ID_LINK_FRAME = 40677,
+        ID_UNLINK_FRAME = 40678,
         ID_FRAME_SETUP = 40681,
         ID_NEXT_FRAME = 40679,
         ID_PREVIOUS_FRAME = 40680,
-        ID_VALIGN_JUSTIFIED = 40705,
+        ID_VALIGN_BOTTOM = 40705,
         ID_VALIGN_CENTRE = 40706,
-        ID_VALIGN_BOTTOM = 40707,
+        ID_VALIGN_JUSTIFIED = 40707,
         ID_VALIGN_TOP = 40708,
         ID_COLUMNS = 40710,
         ID_OVERFLOW_AUTO = 40750,
@@ -43,6 +44,9 @@ private:
     void OnUpdateFrameSetup(CCmdUI* pCmdUI);
     void OnLinkFrame();
     void OnUpdateLinkFrame(CCmdUI* pCmdUI);
+    // Takes the frame out of its story's chain; one undo step.
+    void OnUnlinkFrame();
+    void OnUpdateUnlinkFrame(CCmdUI* pCmdUI);
     void OnGoToFrame(uint32_t id);
     void OnUpdateGoToFrame(CCmdUI* pCmdUI);
     void OnVAlign(uint32_t id);

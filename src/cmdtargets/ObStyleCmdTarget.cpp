@@ -2,9 +2,11 @@
 
 #include "cmdtargets/TargetHelpers.h"
 #include "attributes/ObStyle.h"
+#include "attributes/ObStyleSheet.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/ObjectStyleApplyCmd.h"
 #include "commands/objects/ObjectStyleDetachCmd.h"
+#include "commands/objects/ObjectStyleSheetCmd.h"
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
 
@@ -57,13 +59,24 @@ bool ObStyleCmdTarget::ApplyStyle(ObStyle* style)
     return true;
 }
 
-bool ObStyleCmdTarget::DropStyle(ObStyle* style, CPoint paper)
+bool ObStyleCmdTarget::DropStyle(ObStyle* style, CPoint paper, const std::vector<OCCryptoID>& categoryPath)
 {
     DrawObject* hit = CmdTargets::ObjectAtPaperPoint(*this, paper);
-    if (!style || !hit || !GetDocument())
+    KendrelDoc* document = GetDocument();
+    if (!style || !hit || !document)
         return false;
-    Selection target(GetDocument());
+    Kernel::CPtr<ObStyle> applied(style);
+    ObStyleSheet* sheet = ObjectStyleSheetCmd::DocumentSheet(document);
+    if (sheet && !sheet->FindStyle(style->GetStyleItemId())) {
+        const ObStyleSheet* library = ObjectStyleSheetCmd::LibrarySheet();
+        std::vector<OCCryptoID> path = categoryPath;
+        if (path.empty() && library)
+            library->FindStylePath(style->GetStyleItemId(), path);
+        if (Kernel::CPtr<ObStyle> own = sheet->EnsureStyle(*style, path, library))
+            applied = own;
+    }
+    Selection target(document);
     target.SelectObject(hit, true);
-    RunApply(GetDocument(), style, target, kApplyByDrop);
+    RunApply(document, applied.get(), target, kApplyByDrop);
     return true;
 }

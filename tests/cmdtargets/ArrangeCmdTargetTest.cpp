@@ -4,7 +4,13 @@
 #include "document/Layer.h"
 #include "commands/pages/LayerCmd.h"
 #include "document/LayerInfo.h"
+#include "document/core/IDocumentPrompt.h"
 #include "objects/shapes/GroupObject.h"
+#include "objects/shapes/LogoObject.h"
+#include "objects/shapes/PolyCurveObject.h"
+#include "platform/geometry/O2DPolyCurve.h"
+#include "text/GlyphObject.h"
+#include "platform/graphics/CRGBColour.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +26,20 @@ struct ArrangeFixture : BoundTarget<ArrangeCmdTarget> {
         c = doc.AddShape(0, CRect(4000, 0, 5000, 1000));
     }
     Layer* TopLayer() { return doc.PageSpread(0)->GetTopLayer(); }
+    // A new container on the top layer holding the object, with the user's
+    // answers recorded while the fixture lives.
+    template <class Container>
+    Container* Contain(DrawObject* object)
+    {
+        SetDocumentPrompt(&prompt);
+        auto* container = new Container();
+        TopLayer()->AppendChild(container);
+        object->Unlink();
+        container->AppendChild(object);
+        return container;
+    }
+    ~ArrangeFixture() { SetDocumentPrompt(nullptr); }
+    vt::test::RecordingPrompt prompt;
     std::vector<DrawObject*> Order()
     {
         std::vector<DrawObject*> order;
@@ -159,6 +179,107 @@ TEST(ArrangeCmdTarget, GroupThenUngroupEachOneStep)
     EXPECT_EQ(f.a->GetDrawParent(), group);
     f.doc.Stack().Undo();
     EXPECT_EQ(f.Order(), (std::vector<DrawObject*>{f.a, f.b, f.c}));
+}
+
+TEST(ArrangeCmdTarget, UngroupingALogoWithStudioDataAsksFirst)
+{
+    ArrangeFixture f;
+    vt::test::RecordingPrompt& prompt = f.prompt;
+    LogoObject* logo = f.Contain<LogoObject>(f.a);
+    f.Select({logo});
+    EXPECT_EQ(f.Update(ArrangeCmdTarget::ID_GROUP).text, L"Ungroup Logo");
+    const OrvelGDI::CRGBColour cream(OrvelGDI::MakeRGB(250, 240, 200));
+    logo->SetCanvasColour(&cream);
+    for (bool yes : {false, true}) {
+        prompt.yes = yes;
+        prompt.questions.clear();
+        f.Select({logo});
+        f.Run(ArrangeCmdTarget::ID_GROUP);
+        ASSERT_EQ(prompt.questions.size(), 1u);
+        EXPECT_NE(prompt.questions[0].find(L"Guide data"), std::wstring::npos);
+        EXPECT_EQ(f.a->GetDrawParent() == logo, !yes) << "only a yes ungroups";
+    }
+}
+
+TEST(ArrangeCmdTarget, CombineCurvesJoinsCurvesAndSplitsOneWithSeveralPieces)
+{
+    ArrangeFixture f;
+    auto addCurve = [&](std::initializer_list<CRect> boxes) {
+        O2DPolyCurve curve;
+        for (const CRect& box : boxes)
+            curve.AddRect(box);
+        auto* object = new PolyCurveObject();
+        object->SetCurve(curve);
+        f.TopLayer()->AppendChild(object);
+        return object;
+    };
+    PolyCurveObject* one = addCurve({CRect(0, 0, 5000, 5000)});
+    PolyCurveObject* two = addCurve({CRect(8000, 0, 9000, 5000)});
+    struct Case {
+        std::vector<DrawObject*> picked;
+        bool enabled;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {{one, two}, true, L"Co&mbine Curves"},
+        {{one, f.a}, false, L"Co&mbine Curves"}, // a shape is not a curve
+        {{one}, false, L"S&plit Curves"},        // one piece only
+    };
+    for (const Case& c : cases) {
+        f.view.selection.Clear();
+        for (DrawObject* o : c.picked)
+            f.view.selection.Add(o);
+        const auto state = f.Update(ArrangeCmdTarget::ID_COMBINE_CURVES);
+        EXPECT_EQ(state.enabled, c.enabled) << c.picked.size();
+        EXPECT_EQ(state.text, c.text);
+    }
+    f.Select({one, two});
+    f.Run(ArrangeCmdTarget::ID_COMBINE_CURVES);
+    auto* combined = dynamic_cast<PolyCurveObject*>(f.Order().back());
+    ASSERT_NE(combined, nullptr);
+    EXPECT_EQ(combined->GetSubCurveCount(), 2u);
+    EXPECT_EQ(f.Order().size(), 4u);
+    f.Select({combined});
+    EXPECT_TRUE(f.Update(ArrangeCmdTarget::ID_COMBINE_CURVES).enabled);
+    f.Run(ArrangeCmdTarget::ID_COMBINE_CURVES);
+    EXPECT_EQ(f.Order().size(), 5u) << "split into its two pieces";
+    f.doc.Stack().Undo();
+    f.doc.Stack().Undo();
+    EXPECT_EQ(f.Order(), (std::vector<DrawObject*>{f.a, f.b, f.c, one, two}));
+}
+
+TEST(ArrangeCmdTarget, AttachToAnEdgeFollowsTheFirstObjectOnALayer)
+{
+    ArrangeFixture f;
+    EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_ATTACH_RIGHT).enabled) << "nothing selected";
+    f.b->SetAttachedToRight(true);
+    struct Case {
+        uint32_t id;
+        std::vector<DrawObject*> picked;
+        bool checked;
+        bool after; // the state of every picked object afterwards
+    };
+    const Case cases[] = {
+        {ArrangeCmdTarget::ID_ATTACH_RIGHT, {f.a, f.b}, false, true},
+        {ArrangeCmdTarget::ID_ATTACH_RIGHT, {f.b, f.a}, true, false},
+        {ArrangeCmdTarget::ID_ATTACH_BOTTOM, {f.b, f.c}, false, true},
+    };
+    for (const Case& c : cases) {
+        f.view.selection.Clear();
+        for (DrawObject* o : c.picked)
+            f.view.selection.Add(o);
+        const auto state = f.Update(c.id);
+        EXPECT_TRUE(state.enabled);
+        EXPECT_EQ(state.check, c.checked ? 1 : 0) << c.id;
+        f.Run(c.id);
+        for (DrawObject* o : c.picked)
+            EXPECT_EQ(c.id == ArrangeCmdTarget::ID_ATTACH_RIGHT ? o->IsAttachedToRight() : o->IsAttachedToBottom(),
+                      c.after)
+                << c.id;
+        f.doc.Stack().Undo();
+        EXPECT_TRUE(f.b->IsAttachedToRight());
+        EXPECT_FALSE(f.a->IsAttachedToRight() || f.c->IsAttachedToBottom());
+    }
 }
 
 TEST(ArrangeCmdTarget, WrapCommandsSetTheStyle)
@@ -319,4 +440,71 @@ TEST(ArrangeCmdTarget, SendToLayerOffersTheVisibleUnlockedLayersTopFirst)
     answers.layer = 0;
     f.Run(ArrangeCmdTarget::ID_SEND_TO_CHOSEN_LAYER);
     EXPECT_NE(f.a->GetLayer(), top) << "Cancel moves nothing";
+}
+
+TEST(ArrangeCmdTarget, AnchoredObjectsSitInlineOrFloatLeftOrRight)
+{
+    ArrangeFixture f;
+    EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_ANCHORED_TOP).enabled) << "nothing selected";
+    f.Select({f.a});
+    EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_ANCHORED_LEFT).enabled) << "not anchored in text";
+
+    auto shape = std::make_unique<QuickShape>();
+    shape->InitialiseInRect(CRect(0, 0, 20000, 10000));
+    QuickShape* anchored = shape.get();
+    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(std::move(shape), &f.doc.doc));
+    f.Select({anchored});
+    struct Case {
+        uint32_t id;
+        bool floating;
+        int inlineAlign;
+        AnchoredObjectSettings::Align floatAlign;
+    };
+    const Case cases[] = {
+        {ArrangeCmdTarget::ID_ANCHORED_MIDDLE, false, AnchoredObjectSettings::INLINE_MIDDLE, AnchoredObjectSettings::INSIDE_LEFT},
+        {ArrangeCmdTarget::ID_ANCHORED_BOTTOM, false, AnchoredObjectSettings::INLINE_BOTTOM, AnchoredObjectSettings::INSIDE_LEFT},
+        {ArrangeCmdTarget::ID_ANCHORED_RIGHT, true, AnchoredObjectSettings::INLINE_BOTTOM, AnchoredObjectSettings::INSIDE_RIGHT},
+        {ArrangeCmdTarget::ID_ANCHORED_LEFT, true, AnchoredObjectSettings::INLINE_BOTTOM, AnchoredObjectSettings::INSIDE_LEFT},
+        {ArrangeCmdTarget::ID_ANCHORED_TOP, false, AnchoredObjectSettings::INLINE_TOP, AnchoredObjectSettings::INSIDE_LEFT},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(f.Update(c.id).enabled);
+        f.Run(c.id);
+        const AnchoredObjectSettings& now = glyph->GetSettings();
+        EXPECT_EQ(now.isFloating, c.floating) << c.id;
+        EXPECT_EQ(now.inlineAlign, c.inlineAlign) << c.id;
+        if (c.floating) {
+            EXPECT_EQ(now.h.align, c.floatAlign) << c.id;
+        }
+        EXPECT_EQ(f.Update(c.id).check, 1) << c.id;
+        const uint32_t other = c.id == ArrangeCmdTarget::ID_ANCHORED_LEFT ? ArrangeCmdTarget::ID_ANCHORED_RIGHT
+                                                                          : ArrangeCmdTarget::ID_ANCHORED_LEFT;
+        EXPECT_EQ(f.Update(other).check, 0) << c.id;
+    }
+    f.doc.Stack().Undo();
+    EXPECT_TRUE(glyph->GetSettings().isFloating) << "one step each";
+    EXPECT_EQ(glyph->GetSettings().h.align, AnchoredObjectSettings::INSIDE_LEFT);
+}
+
+namespace {
+
+// Stands for a form button, an object of a higher module, by its class name.
+class FormButtonObject : public GroupObject {
+    VT_DECLARE_DYNAMIC(FormButtonObject)
+};
+VT_IMPLEMENT_DYNAMIC(FormButtonObject, GroupObject)
+
+} // namespace
+
+TEST(ArrangeCmdTarget, ObjectsOfAFormButtonAreNotSentToAnotherLayerAndTheUserIsTold)
+{
+    ArrangeFixture f;
+    FormButtonObject* button = f.Contain<FormButtonObject>(f.b);
+    f.Select({f.a, f.b});
+    const auto steps = f.doc.Stack().GetSize();
+    f.Run(ArrangeCmdTarget::ID_SEND_TO_LAYER_FIRST);
+    ASSERT_EQ(f.prompt.messages.size(), 1u);
+    EXPECT_EQ(f.prompt.messages[0], L"Can't send selected objects to layer.");
+    EXPECT_EQ(f.doc.Stack().GetSize(), steps);
+    EXPECT_EQ(f.b->GetDrawParent(), button);
 }

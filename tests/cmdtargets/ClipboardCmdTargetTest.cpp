@@ -1,5 +1,11 @@
 #include "TargetTestSupport.h"
 
+#include "attributes/ObStyle.h"
+#include "attributes/RegisterAttributeClasses.h"
+#include "attributes/styles/RegisterStyleAttributeClasses.h"
+#include "objects/merge/MergeArea.h"
+#include "objects/merge/RegisterMergeClasses.h"
+#include "text/RegisterTextClasses.h"
 #include "cmdtargets/ClipboardCmdTarget.h"
 #include "cmdtargets/ClipboardFormat.h"
 #include "cmdtargets/IClipboard.h"
@@ -104,6 +110,54 @@ TEST(ClipboardCmdTarget, CutIsOneStepAndClearNeedsASelection)
     EXPECT_EQ(f.OnLayer(), std::vector<DrawObject*>{f.shape});
 }
 
+TEST(ClipboardCmdTarget, SeveralObjectsPasteInTheirStackingOrderWhateverOrderTheyWerePicked)
+{
+    ClipboardFixture f;
+    QuickShape* middle = f.doc.AddShape(0, CRect(20000, 30000, 50000, 60000));
+    QuickShape* top = f.doc.AddShape(0, CRect(30000, 40000, 60000, 70000));
+    const std::vector<DrawObject*> stack{f.shape, middle, top};
+    const std::vector<std::vector<DrawObject*>> picks{{top, f.shape, middle}, {middle, top, f.shape}, {top, middle, f.shape}};
+    for (const auto& pick : picks) {
+        f.view.selection.Clear();
+        for (DrawObject* o : pick)
+            f.view.selection.Add(o);
+        f.Run(ClipboardCmdTarget::ID_EDIT_COPY);
+        f.Run(ClipboardCmdTarget::ID_PASTE_IN_PLACE);
+        const auto objects = f.OnLayer();
+        ASSERT_EQ(objects.size(), 6u);
+        for (size_t i = 0; i < stack.size(); ++i)
+            EXPECT_EQ(objects[3 + i]->GetBBox(), stack[i]->GetBBox()) << "place " << i;
+        f.doc.Stack().Undo();
+    }
+}
+
+namespace {
+
+// An object that stays when the user clears the selection.
+class KeptShape : public QuickShape {
+public:
+    bool CanDelete() const override { return false; }
+};
+
+} // namespace
+
+TEST(ClipboardCmdTarget, ClearLeavesObjectsThatRefuseDeletionInOneStep)
+{
+    ClipboardFixture f;
+    auto* kept = new KeptShape();
+    f.doc.PageSpread(0)->GetTopLayer()->AppendChild(kept);
+    QuickShape* other = f.doc.AddShape(0, CRect(80000, 20000, 110000, 50000));
+    f.Select({f.shape, kept, other});
+    f.Run(ClipboardCmdTarget::ID_EDIT_CLEAR);
+    EXPECT_EQ(f.OnLayer(), std::vector<DrawObject*>{kept});
+    EXPECT_EQ(f.doc.Stack().GetSize(), 1);
+    f.Select({kept});
+    f.Run(ClipboardCmdTarget::ID_EDIT_CLEAR);
+    EXPECT_EQ(f.doc.Stack().GetSize(), 1) << "nothing to delete leaves no step";
+    f.doc.Stack().Undo();
+    EXPECT_EQ(f.OnLayer().size(), 3u);
+}
+
 TEST(ClipboardCmdTarget, PasteOntoAHiddenOrLockedLayerIsRefusedWithAWarning)
 {
     ClipboardFixture f;
@@ -122,6 +176,34 @@ TEST(ClipboardCmdTarget, PasteOntoAHiddenOrLockedLayerIsRefusedWithAWarning)
     EXPECT_EQ(f.OnLayer().size(), 1u);
 }
 
+TEST(ClipboardCmdTarget, APageTakesOneRepeatingAreaAndAMasterPageNone)
+{
+    RegisterMergeClasses();
+    ClipboardFixture f;
+    auto* area = new MergeArea;
+    f.doc.PageSpread(0)->GetTopLayer()->AppendChild(area);
+    area->InitialiseInRect(CRect(36000, 36000, 186000, 136000));
+    f.Select({area});
+    f.Run(ClipboardCmdTarget::ID_EDIT_COPY);
+    f.view.engine.SetCurrentPage(1);
+    EXPECT_TRUE(f.target.PasteFromClipboard(true)) << "a page without one takes it";
+    EXPECT_TRUE(f.prompt.messages.empty());
+    EXPECT_FALSE(f.target.PasteFromClipboard(true));
+    ASSERT_EQ(f.prompt.messages.size(), 1u);
+    EXPECT_EQ(f.prompt.messages[0], L"Cannot paste clipboard contents. A page can only contain one Repeating Area.");
+
+    const auto objects = ClipboardFormat::DecodeObjects(f.clipboard.GetContent().objects);
+    Spread* master = f.doc.doc.GetMasterSpread(0);
+    ASSERT_NE(master, nullptr);
+    EXPECT_FALSE(ClipboardCmdTarget::RepeatingAreaFits(objects, *master->GetTopLayer()));
+    ASSERT_EQ(f.prompt.messages.size(), 2u);
+    EXPECT_EQ(f.prompt.messages[1], L"Cannot paste clipboard contents. A master page cannot contain a Repeating Area.");
+    f.Select({f.shape});
+    f.Run(ClipboardCmdTarget::ID_EDIT_COPY);
+    EXPECT_TRUE(ClipboardCmdTarget::RepeatingAreaFits(ClipboardFormat::DecodeObjects(f.clipboard.GetContent().objects),
+                                                      *master->GetTopLayer()));
+}
+
 TEST(ClipboardFormat, ForeignOrDamagedDataPastesNothing)
 {
     ClipboardFixture f;
@@ -136,6 +218,37 @@ TEST(ClipboardFormat, ForeignOrDamagedDataPastesNothing)
     };
     for (const std::string& bytes : cases)
         EXPECT_TRUE(ClipboardFormat::DecodeObjects(bytes).empty()) << bytes.size();
+    // Object data is no style, nor is a cut-short style.
+    const std::string style = ClipboardFormat::EncodeStyle(ObStyle());
+    ASSERT_NE(ClipboardFormat::DecodeStyle(style), nullptr);
+    for (const std::string& bytes : {good, style.substr(0, style.size() / 2), std::string("VTSTY1")})
+        EXPECT_EQ(ClipboardFormat::DecodeStyle(bytes), nullptr) << bytes.size();
+}
+
+TEST(ClipboardCmdTarget, PasteFormatGivesTheSelectionTheLookOfWhatWasCopied)
+{
+    RegisterAttributeClasses();
+    RegisterStyleAttributeClasses();
+    RegisterTextClasses();
+    ClipboardFixture f;
+    QuickShape* other = f.doc.AddShape(0, CRect(80000, 20000, 110000, 50000));
+    other->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0xCC3300)));
+    f.Select({other});
+    EXPECT_FALSE(f.Update(ClipboardCmdTarget::ID_PASTE_FORMAT).enabled) << "no style copied";
+    f.Select({f.shape});
+    f.Run(ClipboardCmdTarget::ID_EDIT_COPY);
+    f.Select({});
+    EXPECT_FALSE(f.Update(ClipboardCmdTarget::ID_PASTE_FORMAT).enabled) << "nothing to style";
+    f.Select({other});
+    EXPECT_TRUE(f.Update(ClipboardCmdTarget::ID_PASTE_FORMAT).enabled);
+    const OrvelGDI::CFillSolid red(OrvelGDI::CRGBColour(0xCC3300));
+    f.Run(ClipboardCmdTarget::ID_PASTE_FORMAT);
+    ASSERT_NE(other->GetBrushFill(), nullptr);
+    EXPECT_TRUE(*other->GetBrushFill() == *f.shape->GetBrushFill());
+    EXPECT_EQ(f.doc.Stack().GetSize(), 1) << "one undo step";
+    f.doc.Stack().Undo();
+    ASSERT_NE(other->GetBrushFill(), nullptr);
+    EXPECT_TRUE(*other->GetBrushFill() == red);
 }
 
 namespace {
@@ -192,7 +305,8 @@ TEST(ClipboardCmdTarget, PastedConnectorsJoinThePastedCopiesOfWhatTheyJoined)
         f.Run(ClipboardCmdTarget::ID_EDIT_PASTE);
         const auto objects = f.OnLayer();
         ASSERT_EQ(objects.size(), before + (withEnds ? 3 : 1));
-        auto* pasted = dynamic_cast<ConnectorObject*>(objects[before + (withEnds ? 1 : 0)]);
+        // The connector was drawn last, so it pastes on top of both boxes.
+        auto* pasted = dynamic_cast<ConnectorObject*>(objects[before + (withEnds ? 2 : 0)]);
         ASSERT_NE(pasted, nullptr);
         if (!withEnds) {
             EXPECT_EQ(pasted->GetLinkCount(), 0) << "a connector pasted alone is free";
@@ -200,7 +314,7 @@ TEST(ClipboardCmdTarget, PastedConnectorsJoinThePastedCopiesOfWhatTheyJoined)
         }
         ASSERT_EQ(pasted->GetLinkCount(), 2);
         EXPECT_EQ(pasted->GetLink(0)->GetToObject(), objects[before]);
-        EXPECT_EQ(pasted->GetLink(1)->GetToObject(), objects[before + 2]);
+        EXPECT_EQ(pasted->GetLink(1)->GetToObject(), objects[before + 1]);
         const CPoint offset(ClipboardCmdTarget::kPasteOffset, ClipboardCmdTarget::kPasteOffset);
         EXPECT_EQ(pasted->GetLink(0)->GetPosition(), connector->GetLink(0)->GetPosition() + offset)
             << "the ends moved with the pasted objects";

@@ -1,9 +1,13 @@
 #include "TargetTestSupport.h"
 
+#include "attributes/tables/AppFillTables.h"
+#include "attributes/tables/DocFillTableSolid.h"
+#include "attributes/tables/RegisterFillTableClasses.h"
 #include "cmdtargets/FillsCmdTarget.h"
 #include "cmdtargets/ICommandPrompt.h"
 #include "platform/common/config/OCAttributesMgr.h"
 #include "platform/graphics/CFillLinear.h"
+#include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CTransparencyFlat.h"
@@ -215,4 +219,50 @@ TEST(TransCmdTarget, TheTransparencyDialogEditsTheObjectsTransparency)
     ASSERT_EQ(prompt.offered.size(), 2u);
     EXPECT_EQ(prompt.offered[1].kind, FillChoice::kFlat);
     EXPECT_EQ(FillChoice::PercentOfColour(prompt.offered[1].start), 50);
+}
+
+TEST(FillsCmdTarget, AddFillToStudioTakesNewColoursAndGradientsUnplaced)
+{
+    RegisterFillTableClasses();
+    FillsFixture f;
+    f.doc.doc.EnsureKeyedObject(L"ColourTable");
+    DocFillTableSolid* palette = DocFillTableSolid::Of(f.doc.doc);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_FALSE(f.Update(FillsCmdTarget::ID_ADD_FILL_TO_STUDIO).enabled) << "nothing selected";
+    f.Select({f.shape});
+    ASSERT_TRUE(f.Update(FillsCmdTarget::ID_ADD_FILL_TO_STUDIO).enabled);
+    f.Run(FillsCmdTarget::ID_ADD_FILL_TO_STUDIO);
+    EXPECT_GE(palette->Find(*f.shape->GetBrushFill()), 0);
+    EXPECT_FALSE(f.Update(FillsCmdTarget::ID_ADD_FILL_TO_STUDIO).enabled) << "a colour the palette holds";
+
+    // A blend across the object's width goes to the gallery in the standard frame.
+    QuickShape* blended = f.doc.AddShape(0, CRect(20000, 10000, 40000, 30000));
+    const CRect box = blended->GetBBox(true);
+    OrvelGDI::CFillLinear blend;
+    blend.SetControls({double(box.left), double(box.CenterPoint().y)}, {double(box.right), double(box.CenterPoint().y)});
+    blended->SetBrushFill(blend);
+    QuickShape* clear = f.doc.AddShape(0, CRect(0, 40000, 5000, 45000));
+    clear->SetBrushFill(OrvelGDI::CFillNone());
+    const struct {
+        DrawObject* object;
+        bool enabled;
+    } cases[] = {{blended, true}, {clear, false}};
+    for (const auto& c : cases) {
+        f.Select({c.object});
+        EXPECT_EQ(f.Update(FillsCmdTarget::ID_ADD_FILL_TO_STUDIO).enabled, c.enabled);
+    }
+    AppFillTableLinear& gallery = AppFillTableLinear::GetInstance();
+    const int before = gallery.GetCount();
+    f.Select({blended});
+    f.Run(FillsCmdTarget::ID_ADD_FILL_TO_STUDIO);
+    ASSERT_EQ(gallery.GetCount(), before + 1);
+    const auto* added = dynamic_cast<const OrvelGDI::CFillLinear*>(gallery.GetFill(gallery.GetCount() - 1));
+    ASSERT_NE(added, nullptr);
+    ASSERT_EQ(added->GetControlCount(), 2u);
+    const O2DDblPoint ends[] = {{0, 500}, {1000, 500}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(added->GetControl(i).x, ends[i].x, 1e-6) << i;
+        EXPECT_NEAR(added->GetControl(i).y, ends[i].y, 1e-6) << i;
+    }
+    gallery.RemoveFill(gallery.GetCount() - 1);
 }

@@ -61,15 +61,31 @@ TEST(FrameCmdTarget, MovesAlongTheStorysFrames)
     EXPECT_EQ(f.view.selection.GetSingleObject(), f.first);
 }
 
+TEST(FrameCmdTarget, UnlinkTakesTheFrameOutOfItsStoryInOneStep)
+{
+    FrameFixture f;
+    f.Select({f.second});
+    ASSERT_TRUE(f.Update(FrameCmdTarget::ID_UNLINK_FRAME).enabled);
+    f.Run(FrameCmdTarget::ID_UNLINK_FRAME);
+    EXPECT_NE(f.second->GetFrameLayout(), f.first->GetFrameLayout());
+    EXPECT_EQ(f.first->GetNextFrame(), nullptr);
+    EXPECT_FALSE(f.Update(FrameCmdTarget::ID_UNLINK_FRAME).enabled) << "a frame alone";
+    f.Select({f.first});
+    EXPECT_FALSE(f.Update(FrameCmdTarget::ID_UNLINK_FRAME).enabled);
+    f.doc.Stack().Undo();
+    EXPECT_EQ(f.first->GetNextFrame(), f.second);
+}
+
 TEST(FrameCmdTarget, VerticalAlignmentAndColumnsOnlyForCreativeFrames)
 {
     FrameFixture f;
     f.Select({f.first});
+    // The ids the menus send: Top, Centre, Bottom, Justified.
     const std::pair<uint32_t, int> cases[] = {
-        {FrameCmdTarget::ID_VALIGN_BOTTOM, 2},
-        {FrameCmdTarget::ID_VALIGN_CENTRE, 1},
-        {FrameCmdTarget::ID_VALIGN_JUSTIFIED, 3},
-        {FrameCmdTarget::ID_VALIGN_TOP, 0},
+        {40705, 2},
+        {40706, 1},
+        {40707, 3},
+        {40708, 0},
     };
     for (const auto& [id, align] : cases) {
         f.Run(id);

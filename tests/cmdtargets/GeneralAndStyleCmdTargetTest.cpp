@@ -5,7 +5,10 @@
 #include "attributes/WebPageProperties.h"
 #include "document/sitetree/WebSiteDocPage.h"
 #include "document/sitetree/WebSiteProperties.h"
+#include "attributes/ObStyleCategory.h"
+#include "attributes/ObStyleSheet.h"
 #include "cmdtargets/ObStyleCmdTarget.h"
+#include "commands/objects/ObjectStyleSheetCmd.h"
 #include "objects/shapes/GroupObject.h"
 #include "platform/common/config/OCAttributesMgr.h"
 #include "platform/graphics/CFillSolid.h"
@@ -73,6 +76,31 @@ TEST(ObStyleCmdTarget, ADropAppliesToTheObjectUnderThePointOnly)
     ASSERT_TRUE(f.target.DropStyle(style.get(), CPoint(-450000, 50000)));
     EXPECT_NE(parked->GetObjectStyle(), nullptr);
     EXPECT_EQ(selected->GetObjectStyle(), nullptr) << "the selection is not the target";
+}
+
+TEST(ObStyleCmdTarget, ADroppedStyleTheDocumentLacksIsCopiedIntoItsSheetFirst)
+{
+    BoundTarget<ObStyleCmdTarget> f;
+    QuickShape* shape = f.doc.AddShape(0, CRect(0, 0, 10000, 10000));
+    ObStyleSheet* sheet = ObjectStyleSheetCmd::DocumentSheet(&f.doc.doc);
+    ASSERT_NE(sheet, nullptr);
+    Kernel::CPtr<ObStyleCategory> category(new ObStyleCategory(L"Mine", OCCryptoID::GenerateId(), false));
+    sheet->AddCategory(category);
+    Kernel::CPtr<ObStyle> library(new ObStyle());
+    library->SetStyleItemId(OCCryptoID::GenerateId());
+    const CPoint inside = shape->GetBBox().CenterPoint();
+    ASSERT_TRUE(f.target.DropStyle(library.get(), inside, {category->GetId()}));
+    Kernel::CPtr<ObStyle> own = sheet->FindStyle(library->GetStyleItemId());
+    ASSERT_NE(own, nullptr) << "the document holds the style now";
+    EXPECT_NE(own.get(), library.get());
+    EXPECT_EQ(category->GetStyle(library->GetStyleItemId()), own);
+    ASSERT_NE(shape->GetObjectStyle(), nullptr);
+    EXPECT_EQ(shape->GetObjectStyle()->GetStyleItemId(), library->GetStyleItemId());
+
+    // A style the document holds already is not copied again.
+    ASSERT_TRUE(f.target.DropStyle(own.get(), inside));
+    EXPECT_EQ(sheet->FindStyle(library->GetStyleItemId()), own);
+    EXPECT_EQ(category->GetStyles().size(), 1u);
 }
 
 TEST(GeneralCmdTarget, UpdateObjectDefaultIsUndoable)

@@ -3,14 +3,18 @@
 // text, and find and replace over the document's stories.
 #include "TargetTestSupport.h"
 
+#include "cmdtargets/FillsCmdTarget.h"
 #include "cmdtargets/ICommandPrompt.h"
 #include "cmdtargets/InsertCmdTarget.h"
 #include "cmdtargets/PageViewFindTarget.h"
 #include "cmdtargets/TextSymbolInserter.h"
 #include "document/Layer.h"
+#include "document/styling/SelectionText.h"
 #include "objects/text/Frame.h"
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/text/StoryRootScope.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CSelection.h"
@@ -311,4 +315,46 @@ TEST(PageViewFind, ReplaceAllWithoutATextToolIsOneUndoStep)
     f.doc.Stack().Undo();
     EXPECT_EQ(f.StoryOf(first).GetText(), L"red and red");
     EXPECT_EQ(f.StoryOf(second).GetText(), L"red sky");
+}
+
+namespace {
+
+struct TextColourPrompt : vt::test::CancellingPrompt {
+    bool ChooseColour(uint32_t& colour) override
+    {
+        colour = 0x0000FF;
+        return true;
+    }
+};
+
+uint32_t TextColourOf(Frame* frame, size_t at)
+{
+    Kernel::CPtr<Story::CSelection> one(new Story::CSelection(frame->GetStory(0)));
+    one->SetRange(at, at + 1);
+    const auto* solid =
+        dynamic_cast<const OrvelGDI::CFillSolid*>(SelectionText::GetFill({one}, SelectionText::kTextFill));
+    return solid ? solid->GetColour().GetRGB() : 0xFFFFFFFFu;
+}
+
+} // namespace
+
+TEST(TextColourButton, ColoursTheTextOfTheSelectedFrameAndIsOffForObjectsWithoutText)
+{
+    TextFixture<FillsCmdTarget> f;
+    TextColourPrompt prompt;
+    vt::test::PromptScope scope(&prompt);
+    Frame* frame = f.AddFrame(0, L"Hello");
+    QuickShape* shape = f.doc.AddShape(0, CRect(300000, 0, 310000, 10000));
+    f.Select({shape});
+    EXPECT_FALSE(f.Update(FillsCmdTarget::ID_COLOUR_TEXT).enabled) << "a shape holds no text";
+    f.Select({frame});
+    ASSERT_TRUE(f.Update(FillsCmdTarget::ID_COLOUR_TEXT).enabled);
+    const uint32_t before = TextColourOf(frame, 4);
+    ASSERT_NE(before, 0x0000FFu);
+    f.Run(FillsCmdTarget::ID_COLOUR_TEXT);
+    EXPECT_EQ(TextColourOf(frame, 0), 0x0000FFu) << "a frame chosen as an object: all its text";
+    EXPECT_EQ(TextColourOf(frame, 4), 0x0000FFu);
+    EXPECT_EQ(f.doc.Stack().GetSize(), 1);
+    f.doc.Stack().Undo();
+    EXPECT_EQ(TextColourOf(frame, 4), before);
 }

@@ -10,9 +10,18 @@
 
 namespace {
 
-wxDataFormat ObjectFormat()
+wxDataFormat Format(const char* name)
 {
-    return wxDataFormat(wxString::FromUTF8(IClipboard::kObjectFormat));
+    return wxDataFormat(wxString::FromUTF8(name));
+}
+
+void AddCustom(wxDataObjectComposite& all, const char* format, const std::string& bytes, bool preferred)
+{
+    if (bytes.empty())
+        return;
+    auto data = std::make_unique<wxCustomDataObject>(Format(format));
+    data->SetData(bytes.size(), bytes.data());
+    all.Add(data.release(), preferred);
 }
 
 // Opens the clipboard for the scope of one call.
@@ -38,11 +47,8 @@ bool WxClipboard::Put(const ClipboardContent& content)
     if (!open)
         return false;
     auto all = std::make_unique<wxDataObjectComposite>();
-    if (!content.objects.empty()) {
-        auto objects = std::make_unique<wxCustomDataObject>(ObjectFormat());
-        objects->SetData(content.objects.size(), content.objects.data());
-        all->Add(objects.release(), true);
-    }
+    AddCustom(*all, kObjectFormat, content.objects, true);
+    AddCustom(*all, kStyleFormat, content.style, content.objects.empty());
     if (!content.text.empty())
         all->Add(new wxTextDataObject(wxString(content.text)));
     if (!content.png.empty()) {
@@ -56,19 +62,39 @@ bool WxClipboard::Put(const ClipboardContent& content)
     return wxTheClipboard->SetData(all.release());
 }
 
-bool WxClipboard::HasObjects()
+bool WxClipboard::Has(const char* format)
 {
     OpenClipboard open;
-    return open && wxTheClipboard->IsSupported(ObjectFormat());
+    return open && wxTheClipboard->IsSupported(Format(format));
+}
+
+std::optional<std::string> WxClipboard::Get(const char* format)
+{
+    OpenClipboard open;
+    if (!open || !wxTheClipboard->IsSupported(Format(format)))
+        return std::nullopt;
+    wxCustomDataObject data(Format(format));
+    if (!wxTheClipboard->GetData(data) || data.GetSize() == 0)
+        return std::nullopt;
+    return std::string(static_cast<const char*>(data.GetData()), data.GetSize());
+}
+
+bool WxClipboard::HasObjects()
+{
+    return Has(kObjectFormat);
 }
 
 std::optional<std::string> WxClipboard::GetObjects()
 {
-    OpenClipboard open;
-    if (!open || !wxTheClipboard->IsSupported(ObjectFormat()))
-        return std::nullopt;
-    wxCustomDataObject objects(ObjectFormat());
-    if (!wxTheClipboard->GetData(objects) || objects.GetSize() == 0)
-        return std::nullopt;
-    return std::string(static_cast<const char*>(objects.GetData()), objects.GetSize());
+    return Get(kObjectFormat);
+}
+
+bool WxClipboard::HasStyle()
+{
+    return Has(kStyleFormat);
+}
+
+std::optional<std::string> WxClipboard::GetStyle()
+{
+    return Get(kStyleFormat);
 }

@@ -8,4 +8,10 @@ public:
     bool Put(const ClipboardContent& content) override;
     bool HasObjects() override;
     std::optional<std::string> GetObjects() override;
+    bool HasStyle() override;
+    std::optional<std::string> GetStyle() override;
+
+private:
+    static bool Has(const char* format);
+    static std::optional<std::string> Get(const char* format);
 };

@@ -13,6 +13,7 @@
 #include "document/PageSize.h"
 #include "document/PasteboardSpread.h"
 #include "document/Spread.h"
+#include "document/ThemeGraphicMgr.h"
 #include "document/core/CSnapGrid.h"
 #include "document/core/IndexAttsProperties.h"
 #include "document/core/SeeAlsoAttsProperties.h"
@@ -31,6 +32,7 @@ void RegisterDocumentClasses()
     AfxClassInit(RUNTIME_CLASS(Page));
     AfxClassInit(RUNTIME_CLASS(PasteboardSpread));
     AfxClassInit(RUNTIME_CLASS(LogoSpread));
+    AfxClassInit(RUNTIME_CLASS(ThemeGraphicMgr));
     AfxClassInit(RUNTIME_CLASS(PageSize));
     AfxClassInit(RUNTIME_CLASS(Layout));
     AfxClassInit(RUNTIME_CLASS(CGridGuides));

@@ -189,6 +189,7 @@ Selection& Selection::operator=(const Selection& other)
     m_boundsSpread = other.m_boundsSpread;
     m_bounds = other.m_bounds;
     m_textSelection = CopyTextSelection(other.m_textSelection.get());
+    m_tableRange = other.m_tableRange;
     return *this;
 }
 
@@ -199,7 +200,23 @@ bool Selection::operator==(const Selection& other) const
     return m_groupedMode == other.m_groupedMode &&
            std::equal(m_entries.begin(), m_entries.end(), other.m_entries.begin(), other.m_entries.end(),
                       [](const Entry& a, const Entry& b) { return a.object == b.object; }) &&
-           SameTextSelection(m_textSelection.get(), other.m_textSelection.get());
+           SameTextSelection(m_textSelection.get(), other.m_textSelection.get()) && SameTableRange(other);
+}
+
+bool Selection::SameTableRange(const Selection& other) const
+{
+    const bool mine = m_tableRange && !m_tableRange->IsEmpty();
+    const bool theirs = other.m_tableRange && !other.m_tableRange->IsEmpty();
+    if (!mine && !theirs)
+        return true;
+    return m_tableRange && other.m_tableRange && *m_tableRange == *other.m_tableRange;
+}
+
+Table::CRange& Selection::EnsureTableRange()
+{
+    if (!m_tableRange)
+        m_tableRange.emplace();
+    return *m_tableRange;
 }
 
 void Selection::SetTextSelection(Story::CSelection* selection)
@@ -266,6 +283,12 @@ bool Selection::SelectObject(DrawObject* object, bool exclusive, bool toggle, bo
         if (GetCount() == 1 && m_entries[0] == Entry{object, subIndex})
             return false;
         changed = Clear();
+    } else if (IsSingleThreeDPart()) {
+        // Adding to a lone part of a 3-D object selects the whole 3-D object.
+        DrawObject* whole = GetSingleObject()->GetDrawParent();
+        EraseAt(0);
+        if (whole != object)
+            Add(whole, false);
     }
     if (IndexOfPair(object, subIndex) < 0) {
         if (!exclusive && (object->HasChildren() || object->GetParentGroup() || object->GetInlineHolder())) {
@@ -450,6 +473,22 @@ bool Selection::AnyInline() const
 {
     return std::any_of(m_entries.begin(), m_entries.end(),
                        [](const Entry& e) { return e.object->GetInlineHolder() != nullptr; });
+}
+
+bool Selection::AnyButtonText() const
+{
+    // The button classes live above this library: known by registered name.
+    const CRuntimeClass* buttonText = CRuntimeClass::FromName("ButtonTextObject");
+    return buttonText && std::any_of(m_entries.begin(), m_entries.end(),
+                                     [&](const Entry& e) { return e.object->IsKindOf(buttonText); });
+}
+
+bool Selection::IsSingleThreeDPart() const
+{
+    const DrawObject* single = GetSingleObject();
+    const DrawObject* parent = single ? single->GetDrawParent() : nullptr;
+    const CRuntimeClass* threeD = CRuntimeClass::FromName("ThreeDObject");
+    return parent && threeD && parent->IsKindOf(threeD);
 }
 
 void Selection::ResetEffects()

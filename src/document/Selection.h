@@ -11,8 +11,10 @@
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/table/CRange.h"
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -111,13 +113,18 @@ public:
     bool AllChildrenOfParent() const;
     bool AnyGroupedOrInline() const;
     bool AnyInline() const;
+    // Any object is the text of a button.
+    bool AnyButtonText() const;
+    // Exactly one object, a part of a 3-D object.
+    bool IsSingleThreeDPart() const;
 
     int IndexOf(const DrawObject* object) const;
     int IndexOfPair(const DrawObject* object, int subIndex) const;
     bool Contains(const DrawObject* object, int subIndex = -1) const { return IndexOfPair(object, subIndex) >= 0; }
 
     // The same objects in the same order (sub-indices aside), the same
-    // grouped mode, and the same text selection when either has one.
+    // grouped mode, and the same text selection and cell range when either
+    // has one.
     bool operator==(const Selection& other) const;
     // Shares at least one pair with another selection of the same document.
     bool IsSameAs(const Selection* other) const;
@@ -195,6 +202,12 @@ public:
     // The text selection, made over the story (a caret at its start) when
     // there is none or it lies in another story.
     Story::CSelection* EnsureTextSelection(Story::CStory* story);
+    // The cells selected inside the selected table; null when none.
+    Table::CRange* GetTableRange() { return m_tableRange ? &*m_tableRange : nullptr; }
+    const Table::CRange* GetTableRange() const { return m_tableRange ? &*m_tableRange : nullptr; }
+    // The cell range, made empty when there is none yet.
+    Table::CRange& EnsureTableRange();
+    void ClearTableRange() { m_tableRange.reset(); }
     // Every story of the text of the kinds asked (DrawObject::TextKind
     // bits) in the selected objects, each once, in selection order.
     void ApplyTextSelection(std::vector<Story::CStory*>& stories, int kinds) const;
@@ -274,6 +287,7 @@ private:
         m_boundsValid = false;
     }
     void ValidateOver(const std::vector<Tree*>& roots);
+    bool SameTableRange(const Selection& other) const;
     template <class BoxOf>
     CRect UnionOn(const Spread* spread, const O2DLtGeneral& transform, BoxOf box) const;
 
@@ -289,4 +303,5 @@ private:
     Spread* m_boundsSpread = nullptr;
     CRect m_bounds;
     Kernel::CPtr<Story::CSelection> m_textSelection; // owned
+    std::optional<Table::CRange> m_tableRange;
 };

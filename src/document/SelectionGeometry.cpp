@@ -452,7 +452,7 @@ bool Selection::MixesInnerSpreads() const
 
 bool Selection::CanGroup()
 {
-    if (!GetFirstParent() || HasSeveralParents() || !CanBeGrouped())
+    if (!GetFirstParent() || HasSeveralParents() || IsSingleThreeDPart() || !CanBeGrouped())
         return false;
     // Objects inside and outside a form or panel never group together.
     if (MixesInnerSpreads())

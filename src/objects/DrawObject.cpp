@@ -6,18 +6,17 @@
 #include "attributes/WebExportInfo.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/IInlineHolder.h"
+#include "objects/SharedFills.h"
 #include "objects/Symbiote.h"
 #include "web/objects/menus/WebPopupMenuOptions.h"
 #include "web/objects/navtree/NavTreeOptions.h"
 #include "web/site/actions/WebActionList.h"
 #include "platform/common/OCResString.h"
-#include "platform/graphics/CFillNone.h"
-#include "platform/graphics/CFillSolid.h"
-#include "platform/graphics/CLineStyleNone.h"
-#include "platform/graphics/CLineStyleSolid.h"
-#include "platform/graphics/CTransparencyNone.h"
+#include "platform/graphics/CFill.h"
+#include "platform/graphics/CLineStyle.h"
 #include "visitors/VisitorObject.h"
 
+#include <atomic>
 #include <chrono>
 #include <unordered_map>
 #include <vector>
@@ -33,14 +32,9 @@ const wchar_t* const Kernel::EnumTraits<AttachOption>::c_names[] = {L"Start", L"
 
 namespace {
 
-template <class T>
-std::unique_ptr<T> CloneOrNull(const std::unique_ptr<T>& p)
-{
-    return p ? p->Clone() : nullptr;
-}
-
-template <class T>
-bool SameOptional(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b)
+// Both absent, or both present and equal (owned pointers or attribute slots).
+template <class P>
+bool SameOptional(const P& a, const P& b)
 {
     return (!a && !b) || (a && b && *a == *b);
 }
@@ -48,31 +42,34 @@ bool SameOptional(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b)
 } // namespace
 
 DrawObject::DrawObject()
-    : m_brushFill(std::make_unique<CFillNone>()),
-      m_brushTransparency(std::make_unique<CTransparencyNone>()),
-      m_penFill(std::make_unique<CFillNone>()),
-      m_rememberedPenFill(std::make_unique<CFillSolid>()),
-      m_penTransparency(std::make_unique<CTransparencyNone>()),
-      m_secondFill(std::make_unique<CFillNone>()),
-      m_secondTransparency(std::make_unique<CTransparencyNone>()),
-      m_lineStyle(std::make_unique<CLineStyleSolid>(750)),
-      m_rememberedLineStyle(std::make_unique<CLineStyleSolid>(750)),
+    : m_brushFill(SharedFills::None()),
+      m_brushTransparency(SharedFills::NoTransparency()),
+      m_penFill(SharedFills::None()),
+      m_rememberedPenFill(SharedFills::Solid()),
+      m_penTransparency(SharedFills::NoTransparency()),
+      m_secondFill(SharedFills::None()),
+      m_secondTransparency(SharedFills::NoTransparency()),
+      m_lineStyle(SharedFills::DefaultLine()),
+      m_rememberedLineStyle(SharedFills::DefaultLine()),
       m_label(DefaultLabel())
 {
     ClearAnchorNames();
 }
 
-std::wstring DrawObject::DefaultLabel()
+const std::wstring& DrawObject::DefaultLabel()
 {
-    // Every construction asks: keep the text once the string table gave it.
-    static const std::wstring* cached = nullptr;
-    if (cached)
-        return *cached;
+    // Every construction and every read asks: keep the text once the string
+    // table gave it (until then, ask again each time).
+    static std::atomic<const std::wstring*> cached{nullptr};
+    if (const std::wstring* label = cached.load(std::memory_order_acquire))
+        return *label;
     std::wstring text;
-    if (!OCResString::Lookup(2129, text))
-        return L"Unnamed";
+    if (!OCResString::Lookup(2129, text)) {
+        static const std::wstring fallback(L"Unnamed");
+        return fallback;
+    }
     static const std::wstring found = text;
-    cached = &found;
+    cached.store(&found, std::memory_order_release);
     return found;
 }
 
@@ -83,9 +80,9 @@ DrawObject::DrawObject(const DrawObject& source)
 {
     CopyFrom(source);
     if (!m_secondFill)
-        m_secondFill = std::make_unique<CFillNone>();
+        m_secondFill.SetShared(SharedFills::None());
     if (!m_secondTransparency)
-        m_secondTransparency = std::make_unique<CTransparencyNone>();
+        m_secondTransparency.SetShared(SharedFills::NoTransparency());
 }
 
 DrawObject::~DrawObject()
@@ -365,17 +362,17 @@ void DrawObject::CopyFrom(const DrawObject& s)
     m_objectStyle = s.m_objectStyle;
     m_anchorInfo = s.m_anchorInfo ? std::make_unique<AnchorInfo>(*s.m_anchorInfo) : nullptr;
 
-    m_brushFill = CloneOrNull(s.m_brushFill);
-    m_brushTransparency = CloneOrNull(s.m_brushTransparency);
-    m_penFill = CloneOrNull(s.m_penFill);
-    m_penTransparency = CloneOrNull(s.m_penTransparency);
-    m_lineStyle = CloneOrNull(s.m_lineStyle);
-    m_rememberedPenFill = CloneOrNull(s.m_rememberedPenFill);
-    m_rememberedLineStyle = CloneOrNull(s.m_rememberedLineStyle);
+    m_brushFill = s.m_brushFill.Copy();
+    m_brushTransparency = s.m_brushTransparency.Copy();
+    m_penFill = s.m_penFill.Copy();
+    m_penTransparency = s.m_penTransparency.Copy();
+    m_lineStyle = s.m_lineStyle.Copy();
+    m_rememberedPenFill = s.m_rememberedPenFill.Copy();
+    m_rememberedLineStyle = s.m_rememberedLineStyle.Copy();
     if (s.m_secondFill)
-        m_secondFill = s.m_secondFill->Clone();
+        m_secondFill = s.m_secondFill.Copy();
     if (s.m_secondTransparency)
-        m_secondTransparency = s.m_secondTransparency->Clone();
+        m_secondTransparency = s.m_secondTransparency.Copy();
 
     m_webExportInfo = s.m_webExportInfo ? s.m_webExportInfo->Clone() : nullptr;
     m_border = s.m_border ? s.m_border->Clone() : nullptr;

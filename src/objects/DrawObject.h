@@ -7,6 +7,7 @@
 // commands, visitors and renderers reach any object.
 #include "objects/AnchorInfo.h"
 #include "objects/Connectable.h"
+#include "objects/DefaultedAttribute.h"
 #include "objects/DrawEffect.h"
 #include "objects/IDrawObject.h"
 #include "objects/IObjectBrowserProperties.h"
@@ -627,7 +628,7 @@ public:
     // --- Plain fields ---
     bool IsLocked() const { return m_locked; }
     bool SetLocked(bool on) { return std::exchange(m_locked, on); }
-    static std::wstring DefaultLabel(); // "Unnamed"
+    static const std::wstring& DefaultLabel(); // "Unnamed"
     const std::wstring& GetLabel() const { return m_label; }
     void SetLabel(std::wstring s) { m_label = std::move(s); }
     const std::wstring& GetObjectName() const { return m_objectName; }
@@ -744,8 +745,10 @@ private:
     template <class Insert>
     void InsertWithHint(Tree* node, bool alreadyInPlace, Insert insert);
     void ApplyFitFlags(bool max, bool min, bool stretch, bool noScale);
-    void ReadFillProperty(IClassProperty* bag, const wchar_t* key, std::unique_ptr<OrvelGDI::CFill>& fill,
+    void ReadFillProperty(IClassProperty* bag, const wchar_t* key, DefaultedAttribute<OrvelGDI::CFill>& fill,
                           bool transparency);
+    // An old shaded brush becomes the plain fill it showed.
+    void LoseBrushShade();
 
     CRect m_bbox;
     CRect m_pathBBox;
@@ -766,15 +769,15 @@ private:
     WrapOutline m_wrapOutline;
     bool m_customWrapOutline = false;
     bool m_cropToWrap = false;
-    std::unique_ptr<OrvelGDI::CFill> m_brushFill;
-    std::unique_ptr<OrvelGDI::CFill> m_brushTransparency;
-    std::unique_ptr<OrvelGDI::CFill> m_penFill;
-    std::unique_ptr<OrvelGDI::CFill> m_rememberedPenFill;
-    std::unique_ptr<OrvelGDI::CFill> m_penTransparency;
-    std::unique_ptr<OrvelGDI::CFill> m_secondFill;
-    std::unique_ptr<OrvelGDI::CFill> m_secondTransparency;
-    std::unique_ptr<OrvelGDI::CLineStyle> m_lineStyle;
-    std::unique_ptr<OrvelGDI::CLineStyle> m_rememberedLineStyle;
+    DefaultedAttribute<OrvelGDI::CFill> m_brushFill;
+    DefaultedAttribute<OrvelGDI::CFill> m_brushTransparency;
+    DefaultedAttribute<OrvelGDI::CFill> m_penFill;
+    DefaultedAttribute<OrvelGDI::CFill> m_rememberedPenFill;
+    DefaultedAttribute<OrvelGDI::CFill> m_penTransparency;
+    DefaultedAttribute<OrvelGDI::CFill> m_secondFill;
+    DefaultedAttribute<OrvelGDI::CFill> m_secondTransparency;
+    DefaultedAttribute<OrvelGDI::CLineStyle> m_lineStyle;
+    DefaultedAttribute<OrvelGDI::CLineStyle> m_rememberedLineStyle;
     std::unique_ptr<Border> m_border;
     std::unique_ptr<DrawObject> m_decoration;
     std::wstring m_label;

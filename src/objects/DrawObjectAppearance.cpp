@@ -16,7 +16,7 @@ using namespace OrvelGDI;
 namespace {
 
 template <class T>
-bool IsNoneOrAbsent(const std::unique_ptr<T>& p)
+bool IsNoneOrAbsent(const DefaultedAttribute<T>& p)
 {
     return !p || p->IsNone();
 }
@@ -68,6 +68,12 @@ void DrawObject::RestorePenAndLine(const CFill& pen, const CLineStyle& line)
     m_penFill = pen.Clone();
     m_lineStyle = line.Clone();
     Invalidate();
+}
+
+void DrawObject::LoseBrushShade()
+{
+    if (m_brushFill && m_brushFill->GetShade() != 0)
+        m_brushFill = CFill::LoseShadeFill(m_brushFill.Release());
 }
 
 void DrawObject::SetPenTransparency(const CFill& fill) { m_penTransparency = fill.Clone(); }

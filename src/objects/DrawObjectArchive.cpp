@@ -26,10 +26,12 @@ using namespace OrvelGDI;
 namespace {
 
 template <class T>
-void SerializeOwned(CArchive& ar, std::unique_ptr<T>& object)
+void SerializeOwned(CArchive& ar, DefaultedAttribute<T>& object)
 {
     if (ar.IsStoring()) {
-        ar.WriteObject(object.get());
+        // The archive maps objects by address: a shared default would be
+        // written as a reference to the first object that wrote it.
+        ar.WriteObject(object.GetOwned());
     } else {
         object.reset();
         object = ReadOwned<T>(ar);
@@ -138,7 +140,7 @@ void DrawObject::Serialize(CArchive& ar)
     OCFF::Serialize(ar, m_size.cy);
 
     SerializeOwned(ar, m_brushFill);
-    m_brushFill = CFill::LoseShadeFill(std::move(m_brushFill));
+    LoseBrushShade();
     SerializeOwned(ar, m_brushTransparency);
     SerializeOwned(ar, m_penFill);
     SerializeOwned(ar, m_penTransparency);

@@ -306,15 +306,15 @@ void DrawObject::ApplyScale(const O2DLtScale& s)
 void DrawObject::TransformAttributes(const O2DLtBase& t)
 {
     if (m_penFill)
-        m_penFill->Transform(t);
+        m_penFill.GetOwned()->Transform(t);
     if (m_penTransparency)
-        m_penTransparency->Transform(t);
+        m_penTransparency.GetOwned()->Transform(t);
     if (m_brushFill)
-        m_brushFill->Transform(t);
+        m_brushFill.GetOwned()->Transform(t);
     if (m_brushTransparency)
-        m_brushTransparency->Transform(t);
+        m_brushTransparency.GetOwned()->Transform(t);
     if (m_lineStyle)
-        m_lineStyle->Transform(t);
+        m_lineStyle.GetOwned()->Transform(t);
     if (m_border)
         m_border->Transform(t);
     if (m_decoration)

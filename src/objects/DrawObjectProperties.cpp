@@ -11,12 +11,12 @@
 #include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/DrawObjectReplaceSink.h"
+#include "objects/SharedFills.h"
 #include "platform/common/OCResString.h"
 #include "platform/common/OCTranslate.h"
 #include "platform/common/props/IPropSession.h"
-#include "platform/graphics/CFillNone.h"
-#include "platform/graphics/CLineStyleNone.h"
-#include "platform/graphics/CTransparencyNone.h"
+#include "platform/graphics/CFill.h"
+#include "platform/graphics/CLineStyle.h"
 #include "platform/kernel/CVariant.h"
 #include "document/core/MergeTokens.h"
 #include "web/objects/menus/WebPopupMenuOptions.h"
@@ -29,19 +29,25 @@ namespace {
 
 constexpr int kFirstNamedScaleOptionVersion = 0x60F; // 1551
 
-void WriteFill(IClassProperty* bag, const wchar_t* key, const std::unique_ptr<CFill>& fill, bool evenNoneWithShade)
+// Writers map objects by address (a second write becomes a reference): a
+// shared default gets the object's own copy before it is written.
+template <class T>
+void WriteAttribute(IClassProperty* bag, const wchar_t* key, DefaultedAttribute<T>& value)
+{
+    WritePropertyObject(bag, key, value.GetOwned());
+}
+
+void WriteFill(IClassProperty* bag, const wchar_t* key, DefaultedAttribute<CFill>& fill, bool evenNoneWithShade)
 {
     if (!fill)
         return;
     if (!fill->IsNone() || (evenNoneWithShade && fill->GetShade() != 0) || bag->GetSaveDefaults())
-        WritePropertyObject(bag, key, fill.get());
+        WriteAttribute(bag, key, fill);
 }
 
-std::unique_ptr<CFill> NoneOfKind(bool transparency)
+const CFill& NoneOfKind(bool transparency)
 {
-    if (transparency)
-        return std::make_unique<CTransparencyNone>();
-    return std::make_unique<CFillNone>();
+    return transparency ? SharedFills::NoTransparency() : SharedFills::None();
 }
 
 std::wstring BrokenFillWarning()
@@ -82,12 +88,12 @@ bool DrawObject::GetProperties(IClassProperty* bag, bool skipChildren) const
         m_scale.GetProperties(bag->AddProperty(L"Scale"));
     WritePointProperty(bag, L"Size", CPoint(m_size.cx, m_size.cy), CPoint());
 
-    WriteFill(bag, L"BrushFill", m_brushFill, true);
-    WriteFill(bag, L"BrushTransparency", m_brushTransparency, false);
-    WriteFill(bag, L"PenFill", m_penFill, false);
-    WriteFill(bag, L"PenTransparency", m_penTransparency, false);
+    WriteFill(bag, L"BrushFill", self->m_brushFill, true);
+    WriteFill(bag, L"BrushTransparency", self->m_brushTransparency, false);
+    WriteFill(bag, L"PenFill", self->m_penFill, false);
+    WriteFill(bag, L"PenTransparency", self->m_penTransparency, false);
     if (m_lineStyle && (!m_lineStyle->IsNone() || bag->GetSaveDefaults()))
-        WritePropertyObject(bag, L"LineStyle", m_lineStyle.get());
+        WriteAttribute(bag, L"LineStyle", self->m_lineStyle);
 
     PutChildProperties(bag, L"WrapOutline", m_wrapOutline);
     PropWriteBool(bag, L"IsCustomWrapOutline", m_customWrapOutline, false);
@@ -164,7 +170,7 @@ bool DrawObject::GetProperties(IClassProperty* bag, bool skipChildren) const
     return true;
 }
 
-void DrawObject::ReadFillProperty(IClassProperty* bag, const wchar_t* key, std::unique_ptr<CFill>& fill,
+void DrawObject::ReadFillProperty(IClassProperty* bag, const wchar_t* key, DefaultedAttribute<CFill>& fill,
                                   bool transparency)
 {
     fill.reset();
@@ -173,11 +179,11 @@ void DrawObject::ReadFillProperty(IClassProperty* bag, const wchar_t* key, std::
     if (ReadPropertyObject(bag, key, read, nullptr, error))
         fill.reset(read);
     if (!fill)
-        fill = NoneOfKind(transparency);
+        fill.SetShared(NoneOfKind(transparency));
     if (!fill->IsValid()) {
         if (IPropSession* session = bag->GetSession())
             session->AddWarning(BrokenFillWarning());
-        fill = NoneOfKind(transparency);
+        fill.SetShared(NoneOfKind(transparency));
     }
 }
 
@@ -224,7 +230,7 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
         if (ReadPropertyObject(bag, L"LineStyle", read, nullptr, error))
             m_lineStyle.reset(read);
         else
-            m_lineStyle = std::make_unique<CLineStyleNone>();
+            m_lineStyle.SetShared(SharedFills::NoLine());
     }
 
     if (!GetChildProperties(bag, L"WrapOutline", m_wrapOutline))
@@ -336,7 +342,7 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
     PropReadInt(bag, L"WriteIdRow", m_writeIdRow, 0);
     PropReadInt(bag, L"WriteIdCell", m_writeIdCell, 0);
 
-    m_brushFill = CFill::LoseShadeFill(std::move(m_brushFill));
+    LoseBrushShade();
     OCTranslate::Translate(OCTranslate::LABEL_TEXT, m_label);
     OCTranslate::Translate(OCTranslate::ANCHOR_NAME, m_anchorName);
     ApplyFitFlags(fitMax, fitMin, stretch, noScale);

@@ -280,6 +280,9 @@ TEST_F(DocumentSiteRecords, TheSitesAttachedFilesSurviveSaveAndReopen)
     vt::test::WriteFileBytes(file, "%PDF-1.4 terms");
     Kernel::CPtr<FileResource> resource(new FileResource);
     ASSERT_TRUE(resource->Create(file, true));
+    // Entries that name nothing to publish do not come back.
+    ASSERT_TRUE(doc.AddSiteResource(std::make_unique<ResourceOutputPair>(Kernel::CPtr<FileResource>(new FileResource), nullptr)));
+    ASSERT_TRUE(doc.AddSiteResource(std::make_unique<ResourceOutputPair>(nullptr, nullptr)));
     const wchar_t* const names[] = {L"terms.pdf", L"copy-of-terms.pdf"};
     for (const wchar_t* name : names) {
         WebOutputFile where;
@@ -307,6 +310,44 @@ TEST_F(DocumentSiteRecords, TheSitesAttachedFilesSurviveSaveAndReopen)
     EXPECT_EQ(back.GetSiteResourceList().size(), 1u);
     back.DeleteContents();
     EXPECT_TRUE(back.GetSiteResourceList().empty());
+}
+
+TEST_F(DocumentSiteRecords, TheThemeGraphicsSpreadIsStoredOnlyWhenThereIsOne)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    {
+        KendrelDoc plain; // holds the file's lock while open
+        Reopen(doc, plain);
+        EXPECT_EQ(plain.GetThemeGraphicMgr(), nullptr);
+    }
+
+    Spread* manager = doc.EnsureThemeGraphicMgr();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(doc.EnsureThemeGraphicMgr(), manager);
+    EXPECT_STREQ(manager->GetRuntimeClass()->m_lpszClassName, "ThemeGraphicMgr");
+    vt::test::AddObjects(*manager, 3, 5);
+    KendrelDoc back;
+    Reopen(doc, back);
+    Spread* read = back.GetThemeGraphicMgr();
+    ASSERT_NE(read, nullptr);
+    EXPECT_STREQ(read->GetRuntimeClass()->m_lpszClassName, "ThemeGraphicMgr");
+    // Its objects come back as they were.
+    ASSERT_NE(read->GetTopLayer(), nullptr);
+    const Tree* b = read->GetTopLayer()->GetFirstChild();
+    int count = 0;
+    for (const Tree* a = manager->GetTopLayer()->GetFirstChild(); a; a = a->GetNextSibling(), b = b->GetNextSibling()) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(DrawObject::AsDrawObject(const_cast<Tree*>(a))->IsSameAs(*DrawObject::AsDrawObject(const_cast<Tree*>(b)), 0));
+        ++count;
+    }
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(read->GetDocument(), &back);
+    // Its objects are not page objects.
+    EXPECT_EQ(back.CountObjects(), doc.CountObjects());
+    back.DeleteContents();
+    EXPECT_EQ(back.GetThemeGraphicMgr(), nullptr);
 }
 
 TEST_F(DocumentSiteRecords, EBookOptionsAreMadeFromTheContentsAndStoredWhenThere)

@@ -749,3 +749,78 @@ TEST(SelectionAttributesRead, TheFillSwatchShowsWhatTheSelectionCanTake)
     EXPECT_FALSE(fixed.object || fixed.line || fixed.text);
     EXPECT_FALSE(fixed.enabled) << "an object with colours of its own";
 }
+
+namespace {
+
+const CRuntimeClass kThreeDClass = {"ThreeDObject", NO_SCHEMA, nullptr, RUNTIME_CLASS(DrawObject)};
+const CRuntimeClass kButtonTextClass = {"ButtonTextObject", NO_SCHEMA, nullptr, RUNTIME_CLASS(DrawObject)};
+
+} // namespace
+
+TEST(SelectionGeometry, APartOfA3DObjectStandsForItsWholeWhenOthersJoin)
+{
+    AfxClassInit(&kThreeDClass);
+    AfxClassInit(&kButtonTextClass);
+    Site s;
+    auto* solid = new NamedContainer(&kThreeDClass);
+    auto* face = new Box(CRect(0, 0, 5, 5));
+    auto* edge = new Box(CRect(5, 0, 10, 5));
+    solid->AppendChild(face);
+    solid->AppendChild(edge);
+    s.spread->AppendChild(solid);
+    NamedContainer caption(&kButtonTextClass);
+
+    struct Case {
+        std::vector<DrawObject*> selected;
+        bool singlePart, buttonText;
+    };
+    const Case cases[] = {
+        {{}, false, false},
+        {{face}, true, false},
+        {{face, edge}, false, false},
+        {{solid}, false, false},
+        {{s.left}, false, false},
+        {{s.left, &caption}, false, true},
+    };
+    for (const Case& c : cases) {
+        Selection sel(&s.doc);
+        for (DrawObject* o : c.selected)
+            sel.Add(o);
+        EXPECT_EQ(sel.IsSingleThreeDPart(), c.singlePart) << c.selected.size();
+        EXPECT_EQ(sel.AnyButtonText(), c.buttonText) << c.selected.size();
+    }
+
+    // A lone part cannot be grouped; another object joining it takes the
+    // whole 3-D object in its place.
+    Selection sel(&s.doc);
+    sel.SelectObject(face, true);
+    EXPECT_FALSE(sel.CanGroup());
+    EXPECT_TRUE(sel.SelectObject(s.left, false));
+    const std::vector<Selection::Entry> expected = {{solid, -1}, {s.left, -1}};
+    EXPECT_EQ(sel.GetEntries(), expected);
+    // Selecting the whole from a lone part leaves just the whole.
+    sel.SelectObject(edge, true);
+    sel.SelectObject(solid, false);
+    EXPECT_EQ(sel.GetEntries(), (std::vector<Selection::Entry>{{solid, -1}}));
+}
+
+TEST(SelectionGeometry, TheCellRangeTakesPartInCopiesAndComparisons)
+{
+    Site s;
+    Selection a(&s.doc, s.left);
+    Selection b(&s.doc, s.left);
+    EXPECT_EQ(a.GetTableRange(), nullptr);
+    b.EnsureTableRange(); // empty: still the same selection
+    EXPECT_TRUE(a == b);
+    b.EnsureTableRange() = Table::CRange(0, 0, 2, 1);
+    EXPECT_FALSE(a == b);
+    Selection copy(b);
+    ASSERT_NE(copy.GetTableRange(), nullptr);
+    EXPECT_EQ(*copy.GetTableRange(), Table::CRange(0, 0, 2, 1));
+    EXPECT_TRUE(copy == b);
+    a.EnsureTableRange() = Table::CRange(1, 0, 2, 1);
+    EXPECT_FALSE(a == b);
+    // Emptying the object list keeps the cells, as it keeps the text selection.
+    copy.Clear();
+    EXPECT_NE(copy.GetTableRange(), nullptr);
+}

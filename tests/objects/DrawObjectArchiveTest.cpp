@@ -494,3 +494,24 @@ TEST(DrawObjectArchive, APictureFromARecordBeforeTheFillFitIsMarkedForItsFit)
     EXPECT_FALSE(p->HasLegacyFit());
     EXPECT_TRUE(p->GetScaleToFitMax());
 }
+
+// The archive maps objects by address: fresh objects, which share their
+// defaults, must each store a copy of their own.
+TEST(DrawObjectArchive, FreshObjectsEachStoreTheirOwnDefaults)
+{
+    RegisterDrawTestClasses();
+    Group group;
+    for (int i = 0; i < 3; ++i)
+        group.AppendChild(new Box(1000 + i, 500));
+    std::unique_ptr<DrawObject> back = Load(Store(&group));
+    ASSERT_NE(back, nullptr);
+    const Tree* y = back->GetFirstChild();
+    for (const Tree* x = group.GetFirstChild(); x; x = x->GetNextSibling(), y = y->GetNextSibling()) {
+        ASSERT_NE(y, nullptr);
+        EXPECT_TRUE(static_cast<const DrawObject*>(x)->IsSameAs(*static_cast<const DrawObject*>(y), 0));
+        if (y->GetNextSibling()) {
+            EXPECT_NE(static_cast<const DrawObject*>(y)->GetLineStyle(),
+                      static_cast<const DrawObject*>(y->GetNextSibling())->GetLineStyle());
+        }
+    }
+}

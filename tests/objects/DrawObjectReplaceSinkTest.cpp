@@ -28,9 +28,13 @@ struct TestHost : IReplaceSinkHost {
 };
 
 // A group entry whose children are stored under the given class names.
+// The written objects live as long as the test: a session knows what it
+// wrote by address, and a later object at a freed address would be written
+// as a reference to the earlier one.
 void WriteChildren(IClassProperty* node, const std::vector<const char*>& classes)
 {
-    Group source;
+    static std::vector<std::unique_ptr<Group>> written;
+    Group& source = *written.emplace_back(std::make_unique<Group>());
     for (size_t i = 0; i < classes.size(); ++i) {
         auto* child = new Box(10, 10);
         child->SetLabel(L"stored label");

@@ -294,6 +294,11 @@ Spread* KendrelDoc::GetThemeGraphicMgr() const
     return m_themeGraphicMgr ? m_themeGraphicMgr->GetSpreadObject() : nullptr;
 }
 
+Spread* KendrelDoc::EnsureThemeGraphicMgr()
+{
+    return EnsureHiddenSpread(m_themeGraphicMgr, "ThemeGraphicMgr", true);
+}
+
 void KendrelDoc::SetThemeGraphicMgr(std::unique_ptr<ISpread> manager)
 {
     if (m_themeGraphicMgr)

@@ -654,8 +654,11 @@ public:
     Spread* GetButtonStudioSpread(bool create);
 
     // The theme-graphic manager (a spread), owned; null until the theme
-    // graphics hand one over.
+    // graphics hand one over or one is asked for (when its class is
+    // registered). Stored with the document ("ThemeGraphicMgr") when there
+    // is one.
     Spread* GetThemeGraphicMgr() const;
+    Spread* EnsureThemeGraphicMgr();
     void SetThemeGraphicMgr(std::unique_ptr<ISpread> manager);
 
     // The page model; null when none could be made.

@@ -136,6 +136,7 @@ void KendrelDoc::DeleteContents()
         RemoveAllSpreads();
         RemoveAllMasterSpreads();
         m_typedSpreads.DeleteAll();
+        SetThemeGraphicMgr(nullptr);
         m_nameCounters.clear();
         m_htmlIdRegistry.Clear();
         m_site = SiteSettings();

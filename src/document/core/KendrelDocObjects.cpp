@@ -4,6 +4,7 @@
 
 #include "document/core/IBookmarkTree.h"
 #include "document/core/IKeyedRecord.h"
+#include "document/core/ISiteResourceEntry.h"
 #include "document/core/IndexAttsProperties.h"
 #include "document/core/SeeAlsoAttsProperties.h"
 #include "document/core/IPDFPageSettings.h"
@@ -416,6 +417,12 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
         for (IClassProperty* item : list->GetChildren(IClassProperty::ITEM_TAG))
             if (PropHoldsObject(item))
                 m_siteResources.push_back(HoldSharedObject(ReadTagged(item)));
+    // Entries that name nothing to publish (a resource whose file and data
+    // were both lost) are dropped.
+    std::erase_if(m_siteResources, [](const std::shared_ptr<CObject>& held) {
+        const auto* entry = dynamic_cast<const ISiteResourceEntry*>(held.get());
+        return entry && entry->IsEmpty();
+    });
     if (IClassProperty* node = bag->GetChild(kLegacyRSSKey); PropHoldsObject(node))
         m_rssFeeds = ReadTagged(node);
     PropReadStringList(bag, L"SchemeColourNames", m_schemeColourNames);

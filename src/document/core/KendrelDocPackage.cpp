@@ -25,6 +25,7 @@ constexpr int kDefaultModelType = 1;
 
 const wchar_t* const kMasterSpreadsFork = L"masterspreads";
 const wchar_t* const kTypedSpreadsFork = L"typedspreads";
+const wchar_t* const kThemeGraphicsKey = L"ThemeGraphicMgr";
 const wchar_t* const kSpreadsFork = L"spreads";
 
 void WriteSpreadFork(IClassProperty* bag, const wchar_t* name, const SpreadArray& list)
@@ -175,6 +176,8 @@ bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
     WriteSpreadFork(bag, kMasterSpreadsFork, m_masterSpreads);
     WriteSpreadFork(bag, kTypedSpreadsFork, m_typedSpreads);
     WriteSpreadFork(bag, kSpreadsFork, m_spreads);
+    if (m_themeGraphicMgr)
+        WritePropertyObject(bag, kThemeGraphicsKey, dynamic_cast<const IPropHandler*>(m_themeGraphicMgr.get()));
     // After the spreads: page nodes refer to the spreads' page properties.
     WritePropertyObject(bag, L"WebSiteProp", dynamic_cast<const IPropHandler*>(m_siteStructure.get()));
     WritePropertyObject(bag, L"XPressPrintInfo", dynamic_cast<const IPropHandler*>(m_printServiceInfo.get()));
@@ -247,6 +250,14 @@ bool KendrelDoc::LoadPropertyBag(IClassProperty* bag, int objectCount)
     ReadSpreadFork(bag, kMasterSpreadsFork, m_masterSpreads, false);
     ReadSpreadFork(bag, kSpreadsFork, m_spreads, false);
     ReadSpreadFork(bag, kTypedSpreadsFork, m_typedSpreads, true);
+    if (PropHoldsObject(bag->GetChild(kThemeGraphicsKey))) {
+        std::unique_ptr<CObject> read = ReadRecordObject(bag, kThemeGraphicsKey);
+        auto* manager = dynamic_cast<ISpread*>(read.get());
+        if (!manager)
+            throw CArchiveException(CArchiveException::badClass);
+        read.release();
+        SetThemeGraphicMgr(std::unique_ptr<ISpread>(manager));
+    }
     // An older file without the PDF slides gets one per page.
     NotifyPageModelListeners(bag);
     // An element with neither a class nor a reference (written by the

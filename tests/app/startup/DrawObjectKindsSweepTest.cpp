@@ -37,7 +37,7 @@ std::unique_ptr<DrawObject> Make(const CRuntimeClass* cls)
 bool ComparesTodayIsKnownToDiffer(std::string_view name)
 {
     return name == "CurveObject" || name == "WarpObject" || name == "Spread" || name == "LogoSpread" ||
-           name == "PasteboardSpread" || name == "MergeArea";
+           name == "PasteboardSpread" || name == "ThemeGraphicMgr" || name == "MergeArea";
 }
 
 std::unique_ptr<DrawObject> ArchiveRoundTrip(const DrawObject& source)

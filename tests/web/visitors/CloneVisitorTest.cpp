@@ -3,7 +3,9 @@
 #include "document/LayerInfo.h"
 #include "document/Selection.h"
 #include "objects/Port.h"
+#include "objects/SharedFills.h"
 #include "platform/graphics/CFill.h"
+#include "platform/graphics/CFillSolid.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
 #include "web/export/resources/DocResources.h"
@@ -35,6 +37,7 @@ struct PageToCopy : WebSite {
         ShapeIn(group, L"group.b", CRect(2000, 0, 3000, 1000));
         from = ShapeIn(home->GetTopLayer(), L"from");
         to = ShapeIn(home->GetTopLayer(), L"to", CRect(5000, 0, 6000, 1000));
+        from->SetBrushFill(OrvelGDI::CFillSolid()); // its own fill; the others keep the shared default
         from->AddUserPort(std::make_unique<Port>(from, CPoint(1000, 500)));
         to->AddUserPort(std::make_unique<Port>(to, CPoint(0, 500)));
         from->AddLink(std::make_unique<Link>(from, 0, to, 0, CPoint(1000, 500)));
@@ -94,7 +97,12 @@ void ExpectIndependentCopy(Spread& source, Spread& copy)
             EXPECT_EQ(s.GetHyperlink()->GetType(), c.GetHyperlink()->GetType());
         }
         if (s.GetBrushFill()) {
-            EXPECT_NE(s.GetBrushFill(), c.GetBrushFill());
+            // Only the program-wide default, which nothing changes, may be held by both.
+            ASSERT_NE(c.GetBrushFill(), nullptr);
+            EXPECT_TRUE(*s.GetBrushFill() == *c.GetBrushFill());
+            if (s.GetBrushFill() != &SharedFills::None()) {
+                EXPECT_NE(s.GetBrushFill(), c.GetBrushFill());
+            }
         }
         if (NavTreeOptions* menu = s.GetNavTreeOptions(false)) {
             ASSERT_NE(c.GetNavTreeOptions(false), nullptr);

@@ -56,6 +56,11 @@ void ResourceOutputPair::Clear()
     m_outputFile = std::make_unique<WebOutputFile>();
 }
 
+bool ResourceOutputPair::IsEmpty() const
+{
+    return !m_resource || (m_resource->GetFileName().empty() && m_resource->GetDataSize() == 0);
+}
+
 void ResourceOutputPair::ResetOutputFile()
 {
     if (!m_resource)

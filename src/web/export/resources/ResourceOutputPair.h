@@ -5,6 +5,7 @@
 // as pairs; the export copies each pair's resource to the pair's path.
 #include "attributes/IPageSound.h"
 #include "attributes/WebOutputFile.h"
+#include "document/core/ISiteResourceEntry.h"
 #include "platform/kernel/CRefCount.h"
 #include "web/export/resources/FileResource.h"
 #include "web/site/files/WebFileName.h"
@@ -13,7 +14,7 @@
 #include <memory>
 #include <string>
 
-class ResourceOutputPair : public CObject, public IPageSound {
+class ResourceOutputPair : public CObject, public IPageSound, public ISiteResourceEntry {
     VT_DECLARE_SERIAL(ResourceOutputPair)
 public:
     ResourceOutputPair();
@@ -41,6 +42,9 @@ public:
 
     // No resource, an empty location.
     void Clear();
+    // Names nothing to publish: no resource, or one with neither a file
+    // name nor data.
+    bool IsEmpty() const override;
     // With a resource: its location from an old record replaces the pair's
     // (an empty one when it carried none). Without a resource nothing changes.
     void ResetOutputFile();

@@ -1,5 +1,7 @@
 #include "web/export/resources/ResourceOutputPairList.h"
 
+#include "web/export/resources/FileResourceList.h"
+
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
 
@@ -24,10 +26,17 @@ void ResourceOutputPairList::CopyFrom(const ResourceOutputPairList& other)
 
 void ResourceOutputPairList::RemoveEmptyPairs()
 {
-    std::erase_if(m_pairs, [](const std::unique_ptr<ResourceOutputPair>& pair) {
-        const auto& resource = pair->GetResource();
-        return !resource || (resource->GetFileName().empty() && resource->GetDataSize() == 0);
-    });
+    std::erase_if(m_pairs, [](const std::unique_ptr<ResourceOutputPair>& pair) { return pair->IsEmpty(); });
+}
+
+void ResourceOutputPairList::AddFileResources(const FileResourceList& resources)
+{
+    for (size_t i = 0; i < resources.GetSize(); ++i) {
+        auto pair = std::make_unique<ResourceOutputPair>(resources.GetAt(i), nullptr);
+        pair->ResetOutputFile();
+        m_pairs.push_back(std::move(pair));
+    }
+    RemoveEmptyPairs();
 }
 
 void ResourceOutputPairList::SerializeList(CArchive& ar)

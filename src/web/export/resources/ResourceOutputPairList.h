@@ -6,6 +6,7 @@
 #include <vector>
 
 class CArchive;
+class FileResourceList;
 
 class ResourceOutputPairList {
 public:
@@ -27,6 +28,9 @@ public:
     // Drops pairs whose resource has neither a file name nor data (and pairs
     // without a resource, which name nothing to publish).
     void RemoveEmptyPairs();
+    // The form older sites kept: each resource becomes a pair that takes the
+    // location the resource's old record carried; empty pairs are dropped.
+    void AddFileResources(const FileResourceList& resources);
     // The count as a 32-bit integer, then each pair as an object.
     void SerializeList(CArchive& ar);
 

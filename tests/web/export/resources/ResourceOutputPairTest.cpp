@@ -160,6 +160,21 @@ TEST_F(ResourceOutputPairTest, EmptyPairsAreDroppedButDataWithoutANameIsKept)
     EXPECT_EQ(list.GetAt(1).GetResource(), fromMemory);
 }
 
+TEST_F(ResourceOutputPairTest, AnOldFileListBecomesPairsWithTheLocationsItsRecordsCarried)
+{
+    FileResourceList old;
+    old.Add(tune);
+    old.Add(Kernel::CPtr<FileResource>(new FileResource)); // names nothing
+    old.Add(nullptr);
+    old.Add(tune);
+    ResourceOutputPairList list;
+    list.AddFileResources(old);
+    ASSERT_EQ(list.GetSize(), 2u);
+    EXPECT_EQ(list.GetAt(0).GetResource(), tune);
+    EXPECT_EQ(list.GetAt(1).GetResource(), tune);
+    EXPECT_TRUE(list.GetAt(0).GetOutputFile().IsEmpty());
+}
+
 TEST_F(ResourceOutputPairTest, FileResourceListsShareTheirResourcesAndCheckIndexes)
 {
     FileResourceList list;

@@ -1,0 +1,3 @@
+#include "document/ThemeGraphicMgr.h"
+
+VT_IMPLEMENT_SERIAL(ThemeGraphicMgr, Spread, VERSIONABLE_SCHEMA | 10)

@@ -7,6 +7,7 @@
 #include "objects/DrawObject.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
+#include "platform/table/CSelection.h"
 
 #include <algorithm>
 #include <climits>
@@ -189,7 +190,15 @@ Selection& Selection::operator=(const Selection& other)
     m_boundsSpread = other.m_boundsSpread;
     m_bounds = other.m_bounds;
     m_textSelection = CopyTextSelection(other.m_textSelection.get());
+    m_tableRange = other.m_tableRange ? std::make_unique<Table::CSelection>(*other.m_tableRange) : nullptr;
     return *this;
+}
+
+Table::CSelection& Selection::EnsureTableRange()
+{
+    if (!m_tableRange)
+        m_tableRange = std::make_unique<Table::CSelection>();
+    return *m_tableRange;
 }
 
 Selection::~Selection() = default;

@@ -13,6 +13,7 @@
 #include "platform/kernel/CRefCount.h"
 
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,9 @@ namespace Story {
 class CSelection;
 class CStory;
 } // namespace Story
+namespace Table {
+struct CSelection;
+}
 
 class Selection : public BaseSelection {
     VT_DECLARE_DYNAMIC(Selection)
@@ -190,6 +194,9 @@ public:
     // --- Text inside the selected objects. ---
     // The text selection inside the selected text object; null when none.
     Story::CSelection* PeekTextSelection() const { return m_textSelection.get(); }
+    // The cells selected inside a selected table; null until made.
+    Table::CSelection* GetTableRange() const { return m_tableRange.get(); }
+    Table::CSelection& EnsureTableRange();
     // Null clears it.
     void SetTextSelection(Story::CSelection* selection);
     // The text selection, made over the story (a caret at its start) when
@@ -289,4 +296,5 @@ private:
     Spread* m_boundsSpread = nullptr;
     CRect m_bounds;
     Kernel::CPtr<Story::CSelection> m_textSelection; // owned
+    std::unique_ptr<Table::CSelection> m_tableRange;
 };

@@ -504,6 +504,54 @@ bool CTable::SetRangeBreaks(const CRange& range, bool merge)
     return true;
 }
 
+void CTable::SetMerges(const std::vector<CRange>& merges)
+{
+    m_merges.clear();
+    for (const CRange& merged : merges)
+        if (GetRange().Contains(merged) && (merged.Width() > 1 || merged.Height() > 1))
+            m_merges.push_back(merged);
+}
+
+bool CTable::SetPositions(const std::vector<int>& posX, const std::vector<int>& posY)
+{
+    if (posX.size() != m_posX.size() || posY.size() != m_posY.size())
+        return false;
+    m_posX = posX;
+    m_posY = posY;
+    return true;
+}
+
+void CTable::Clear(const CRange& range, bool everything)
+{
+    const CRange r = range & GetRange();
+    const CCell blank;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x)
+            if (CCell* cell = GetCell(x, y)) {
+                cell->Clear();
+                if (everything)
+                    cell->Paste(blank, CCell::kPasteFormat | CCell::kPasteBorders);
+            }
+}
+
+bool CTable::Fill(const CRange& range, bool down)
+{
+    const CRange r = range & GetRange();
+    if (r.IsEmpty())
+        return false;
+    const CRange first = GetMergedRange(r.x0, r.y0);
+    const int start = down ? std::min(first.y1, r.y1) : std::min(first.x1, r.x1);
+    const int end = down ? r.y1 : r.x1;
+    for (int i = start; i < end; ++i)
+        for (int j = down ? r.x0 : r.y0; j < (down ? r.x1 : r.y1); ++j) {
+            CCell* source = down ? GetCell(j, r.y0) : GetCell(r.x0, j);
+            CCell* target = down ? GetCell(j, i) : GetCell(i, j);
+            if (source && target && source != target)
+                target->Paste(*source, CCell::kPasteText | CCell::kPasteFormat | CCell::kPasteBorders);
+        }
+    return start < end;
+}
+
 void CTable::SetBorder(const CRange& range, unsigned mask, const CCellBorder& border)
 {
     const CRange r = range & GetRange();

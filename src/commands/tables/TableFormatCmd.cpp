@@ -1,0 +1,73 @@
+#include "commands/tables/TableFormatCmd.h"
+
+#include "objects/tables/CTableProxy.h"
+#include "objects/tables/TableObject.h"
+#include "platform/graphics/CFill.h"
+#include "platform/graphics/CLineStyle.h"
+
+namespace {
+
+std::unique_ptr<OrvelGDI::CFill> CloneFill(const OrvelGDI::CFill* fill)
+{
+    return fill ? fill->Clone() : nullptr;
+}
+
+} // namespace
+
+TableFormatCmd::TableFormatCmd(const Table::CRange& range, const OrvelGDI::CFill* fill,
+                               const OrvelGDI::CFill* transparency, Borders borders, bool apply)
+    : m_range(range), m_setFill(true), m_fill(CloneFill(fill)), m_transparency(CloneFill(transparency)),
+      m_borders(std::move(borders)), m_apply(apply)
+{
+}
+
+TableFormatCmd::TableFormatCmd(const Table::CRange& range, const OrvelGDI::CFill* lineFill,
+                               const OrvelGDI::CLineStyle* style, bool apply)
+    : m_range(range), m_apply(apply)
+{
+    for (unsigned side : {Table::CTable::kBorderLeft, Table::CTable::kBorderTop, Table::CTable::kBorderRight,
+                          Table::CTable::kBorderBottom, Table::CTable::kBorderInsideV, Table::CTable::kBorderInsideH})
+        m_borders.emplace_back(side, Table::CCellBorder(lineFill, style));
+}
+
+TableFormatCmd::TableFormatCmd(const Table::CRange& range, const OrvelGDI::CFill* fill, bool apply)
+    : m_range(range), m_setFill(true), m_fill(CloneFill(fill)), m_apply(apply)
+{
+}
+
+TableFormatCmd::~TableFormatCmd() = default;
+
+void TableFormatCmd::DoSelection(Selection& selection)
+{
+    SetSelection(selection);
+    Redo();
+}
+
+void TableFormatCmd::Redo()
+{
+    TableObject* object = GetTableObject();
+    if (!object)
+        return;
+    CTableProxy& table = *object->GetTable();
+    if (m_range.IsEmpty())
+        m_range = GetTableRange().IsEmpty() ? table.GetRange() : GetTableRange();
+    m_attributes.emplace(*object, m_range, false, true, true, m_apply);
+    NotifyViews(kHintBefore);
+    if (m_setFill)
+        table.SetFill(m_range, m_fill.get(), m_transparency.get());
+    for (const auto& [side, border] : m_borders)
+        table.SetBorder(m_range, side, border);
+    object->Invalidate(TableObject::kGrowInvalidate);
+    NotifyViews(kHintAfter);
+}
+
+void TableFormatCmd::Undo()
+{
+    TableObject* object = GetTableObject();
+    if (!object || !m_attributes)
+        return;
+    NotifyViews(kHintBefore);
+    m_attributes->Restore(*object);
+    object->Invalidate(TableObject::kGrowInvalidate);
+    NotifyViews(kHintAfter);
+}

@@ -1,0 +1,162 @@
+#include "commands/tables/TableInsertDeleteCmd.h"
+
+#include "commands/CCmdCapture.h"
+#include "document/Selection.h"
+#include "objects/tables/CTableProxy.h"
+#include "platform/table/CSelection.h"
+
+#include <algorithm>
+
+std::wstring TableInsertDeleteCmd::GetDescription(int) const
+{
+    if (m_columns)
+        return m_isDelete ? L"Delete Table Columns" : L"Insert Table Columns";
+    return m_isDelete ? L"Delete Table Rows" : L"Insert Table Rows";
+}
+
+void TableInsertDeleteCmd::DoSelection(Selection& selection)
+{
+    SetSelection(selection);
+    BeginChange();
+    NotifyViews(kHintBefore);
+    if (m_isDelete)
+        DeleteFromSelection();
+    else
+        Insert();
+    After();
+    EndChange();
+}
+
+void TableInsertDeleteCmd::Undo()
+{
+    Replay(m_isDelete);
+}
+
+void TableInsertDeleteCmd::Redo()
+{
+    Replay(!m_isDelete);
+}
+
+void TableInsertDeleteCmd::Replay(bool reinsert)
+{
+    if (m_columns)
+        reinsert == m_isDelete ? UndoTableChange() : RedoTableChange();
+    NotifyViews(kHintBefore);
+    if (reinsert)
+        Reinsert();
+    else
+        Delete();
+    After();
+    if (m_columns)
+        NotifyCmdCapturesEndGroup();
+}
+
+void TableInsertDeleteCmd::BeginChange()
+{
+    if (m_columns)
+        BeginTableChange();
+}
+
+void TableInsertDeleteCmd::EndChange()
+{
+    if (m_columns)
+        EndTableChange();
+}
+
+void TableInsertDeleteCmd::After()
+{
+    NotifyViews(kHintAfter);
+    NotifyViews(kHintChanged);
+}
+
+bool TableInsertDeleteCmd::InsertLines(CTableProxy& table) const
+{
+    if (m_columns)
+        return table.InsX(m_position, m_count);
+    if (!table.InsY(m_position, m_count))
+        return false;
+    // The new rows grow with their text at once.
+    table.AllowForGrowthY(m_position, m_position + m_count);
+    return true;
+}
+
+void TableInsertDeleteCmd::Insert()
+{
+    CTableProxy* table = GetTable();
+    const Table::CSelection* cells = GetTableSelection();
+    if (!table || !cells || m_count <= 0)
+        return;
+    m_caretX = cells->caretX;
+    m_caretY = cells->caretY;
+    if (m_position < 0) {
+        // Beside the whole merged block: merged cells are never split.
+        const Table::CRange range = cells->range.IsEmpty() ? cells->GetCaretRange() : cells->range;
+        if (m_before)
+            m_position = table->GetBreakEnd(range.x0, range.y0, m_columns ? Table::CCell::kLeft : Table::CCell::kTop);
+        else
+            m_position = table->GetBreakEnd(range.x1 - 1, range.y1 - 1,
+                                            m_columns ? Table::CCell::kRight : Table::CCell::kBottom) + 1;
+    }
+    (m_columns ? m_caretX : m_caretY) = m_position;
+    if (!InsertLines(*table))
+        return;
+    RefreshTableObject();
+    SelectCaret();
+}
+
+void TableInsertDeleteCmd::Reinsert()
+{
+    CTableProxy* table = GetTable();
+    if (!table || m_count <= 0 || !InsertLines(*table))
+        return;
+    m_connections.Reconnect(*table);
+    RefreshTableObject();
+    SelectCaret();
+}
+
+void TableInsertDeleteCmd::Delete()
+{
+    CTableProxy* table = GetTable();
+    const int lim = table ? (m_columns ? table->GetLimX() : table->GetLimY()) : 0;
+    // A table keeps at least one column and one row.
+    if (!table || m_count <= 0 || m_position < 0 || m_position + m_count > lim || m_count >= lim)
+        return;
+    if (m_columns) {
+        m_connections.SaveColumns(*table, m_position, m_count);
+        table->DelX(m_position, m_count);
+    } else {
+        m_connections.SaveRows(*table, m_position, m_count);
+        table->DelY(m_position, m_count);
+    }
+    RefreshTableObject();
+    // The caret stays inside the table.
+    m_caretX = std::clamp(m_caretX, 0, table->GetLimX() - 1);
+    m_caretY = std::clamp(m_caretY, 0, table->GetLimY() - 1);
+    SelectCaret();
+}
+
+void TableInsertDeleteCmd::DeleteFromSelection()
+{
+    const Table::CSelection* cells = GetTableSelection();
+    if (!cells)
+        return;
+    m_caretX = cells->caretX;
+    m_caretY = cells->caretY;
+    const Table::CRange range = cells->range.IsEmpty() ? cells->GetCaretRange() : cells->range;
+    if (m_position < 0)
+        m_position = m_columns ? range.x0 : range.y0;
+    if (m_count < 0)
+        m_count = m_columns ? range.Width() : range.Height();
+    Delete();
+}
+
+void TableInsertDeleteCmd::SelectCaret()
+{
+    if (!GetNotifyViews())
+        return;
+    if (Table::CSelection* cells = GetTableSelection()) {
+        cells->SetPos(m_caretX, m_caretY);
+        cells->SetRange(cells->GetCaretRange());
+    }
+    SelectCellRange(kHintSelectCells, Table::CRange(m_caretX, m_caretY, m_caretX + 1, m_caretY + 1));
+}

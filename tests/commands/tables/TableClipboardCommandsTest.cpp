@@ -5,30 +5,17 @@
 
 #include "commands/tables/TableCopyCmd.h"
 #include "commands/tables/TablePasteCmd.h"
-#include "platform/table/CRangeHint.h"
 #include "text/commands/TextClipboard.h"
 
 using namespace vt::test;
 using Table::CRange;
-
-namespace {
-
-struct SelectedLog : IHintHandler {
-    void OnUpdateHint(int hint, CObject* object) override
-    {
-        if (auto* r = dynamic_cast<Table::CRangeHint*>(object); r && hint == TableSelectionCmd::kHintSelectCells)
-            ranges.push_back(r->range);
-    }
-    std::vector<CRange> ranges;
-};
-
-} // namespace
 
 TEST(TableClipboardCommands, CopyPutsTheCellsAsTabbedTextAndUndoChangesNothing)
 {
     TextClipboard::Reset();
     TableCmdDoc d;
     d.Cells().GetCell(1, 1)->SetText(L"two\tparts");
+    d.table->Recompose();
     const TableState before(d);
     d.RunOn(CRange(0, 0, 2, 2), Kernel::CPtr<SelectionCmd>(new TableCopyCmd));
     const std::optional<Story::CStory::Fragment> copied = TextClipboard::Paste();
@@ -72,8 +59,6 @@ TEST(TableClipboardCommands, PastingBeyondTheTableGrowsItWhenTheAnswerIsYes)
 TEST(TableClipboardCommands, APasteThatFitsAsksNothingAndSelectsThePastedBlock)
 {
     TableCmdDoc d;
-    SelectedLog selected;
-    d.doc.AddHintHandler(&selected);
     bool asked = false;
     d.RunOn(CRange(1, 1, 2, 2), Kernel::CPtr<SelectionCmd>(new TablePasteCmd(false, std::wstring(L"x\ty\n"), [&] {
         asked = true;
@@ -81,12 +66,11 @@ TEST(TableClipboardCommands, APasteThatFitsAsksNothingAndSelectsThePastedBlock)
     })));
     // The block covers exactly the selected cells: no new selection.
     d.RunOn(CRange(0, 2, 2, 3), Kernel::CPtr<SelectionCmd>(new TablePasteCmd(false, std::wstring(L"p\tq\n"))));
-    d.doc.RemoveHintHandler(&selected);
     EXPECT_FALSE(asked);
     EXPECT_EQ(d.Cells().GetLimX(), 3);
     EXPECT_EQ(d.Cells().GetCell(2, 1)->GetText(), L"y");
     EXPECT_EQ(d.Cells().GetCell(1, 2)->GetText(), L"q");
-    EXPECT_EQ(selected.ranges, (std::vector<CRange>{CRange(1, 1, 3, 2)}));
+    EXPECT_EQ(d.selected.ranges, (std::vector<CRange>{CRange(1, 1, 3, 2)}));
 }
 
 TEST(TableClipboardCommands, AnEmptyClipboardChangesNothing)

@@ -7,12 +7,24 @@
 #include "objects/tables/CTableProxy.h"
 #include "objects/tables/RegisterTableObjectClasses.h"
 #include "objects/tables/TableObject.h"
+#include "commands/tables/TableSelectionCmd.h"
+#include "platform/table/CRangeHint.h"
 #include "platform/table/CSelection.h"
 #include "text/DocumentStoryRoot.h"
 
 #include <gtest/gtest.h>
 
 namespace vt::test {
+
+// The cell ranges the commands ask the views to select.
+struct SelectedCellsLog : IHintHandler {
+    void OnUpdateHint(int hint, CObject* object) override
+    {
+        if (auto* r = dynamic_cast<Table::CRangeHint*>(object); r && hint == TableSelectionCmd::kHintSelectCells)
+            ranges.push_back(r->range);
+    }
+    std::vector<Table::CRange> ranges;
+};
 
 struct TableCmdDoc : CmdDoc {
     TableCmdDoc(int columns = 3, int rows = 3) : CmdDoc(1)
@@ -32,7 +44,9 @@ struct TableCmdDoc : CmdDoc {
             cell->SetText(L"c" + std::to_wstring(cell->GetX()) + L"r" + std::to_wstring(cell->GetY()));
         table->Recompose();
         log.Take();
+        doc.AddHintHandler(&selected);
     }
+    ~TableCmdDoc() { doc.RemoveHintHandler(&selected); }
 
     CTableProxy& Cells() const { return *table->GetTable(); }
     // A selection of the table with the cells of the range selected, the
@@ -74,6 +88,7 @@ struct TableCmdDoc : CmdDoc {
     }
 
     TableObject* table = nullptr;
+    SelectedCellsLog selected;
 };
 
 // A table's state as a test compares it: texts, sizes, merged cells.

@@ -6,23 +6,9 @@
 #include "commands/tables/TableDeleteRowsCmd.h"
 #include "commands/tables/TableInsertColsCmd.h"
 #include "commands/tables/TableInsertRowsCmd.h"
-#include "platform/table/CRangeHint.h"
 
 using namespace vt::test;
 using Table::CRange;
-
-namespace {
-
-struct RangeLog : IHintHandler {
-    void OnUpdateHint(int hint, CObject* object) override
-    {
-        if (auto* r = dynamic_cast<Table::CRangeHint*>(object); r && hint == TableSelectionCmd::kHintSelectCells)
-            ranges.push_back(r->range);
-    }
-    std::vector<CRange> ranges;
-};
-
-} // namespace
 
 TEST(TableInsertDeleteCommands, InsertAndDeleteUndoAndRedoExactly)
 {
@@ -90,12 +76,9 @@ TEST(TableInsertDeleteCommands, DeletingDeletesMergedCellsAndUndoBringsThemBack)
 TEST(TableInsertDeleteCommands, TheCaretIsSelectedAfterwardsAndStaysInTheTable)
 {
     TableCmdDoc d;
-    RangeLog ranges;
-    d.doc.AddHintHandler(&ranges);
     d.RunOn(CRange(2, 1, 3, 2), Kernel::CPtr<SelectionCmd>(new TableDeleteColsCmd(-1)));
     d.RunOn(CRange(0, 0, 1, 1), Kernel::CPtr<SelectionCmd>(new TableInsertRowsCmd(1, -1, false)));
-    d.doc.RemoveHintHandler(&ranges);
-    EXPECT_EQ(ranges.ranges, (std::vector<CRange>{CRange(1, 1, 2, 2), CRange(0, 1, 1, 2)}));
+    EXPECT_EQ(d.selected.ranges, (std::vector<CRange>{CRange(1, 1, 2, 2), CRange(0, 1, 1, 2)}));
 }
 
 TEST(TableInsertDeleteCommands, TheLastColumnOrRowIsNeverDeleted)

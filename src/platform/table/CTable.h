@@ -141,6 +141,16 @@ public:
     // The range grown until no merged cell crosses its edge.
     CRange ExpandToMerges(const CRange& range) const;
 
+    // --- Order ---
+    // Moves the cells of columns [x0, x1) between rows: row i takes the
+    // cells that were in row order[i] (a permutation of every row). The
+    // sizes stay with the places. False, and nothing moves, for a list that
+    // is no permutation or when a merged cell spans rows or leaves the
+    // columns (a merged cell of one row moves with it).
+    bool SetRowOrder(const std::vector<int>& order, int x0, int x1);
+    // The same for columns, over rows [y0, y1).
+    bool SetColumnOrder(const std::vector<int>& order, int y0, int y1);
+
     // --- Borders and fills of ranges ---
     // Empties the cells of the range: with `everything` (paste kinds 255)
     // their format and borders go back to a new cell's too, else only the

@@ -8,6 +8,7 @@
 #include "objects/tables/CTableProxy.h"
 #include "objects/tables/TableObject.h"
 #include "platform/table/CImportFormatTabbedText.h"
+#include "platform/table/CSelection.h"
 #include "text/commands/TextClipboard.h"
 
 namespace {

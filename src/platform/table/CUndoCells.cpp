@@ -18,6 +18,8 @@ CUndoCells::CUndoCells(CTable& table, const CRange& range)
         }
 }
 
+CUndoCells::~CUndoCells() = default;
+
 void CUndoCells::Swap()
 {
     size_t i = 0;

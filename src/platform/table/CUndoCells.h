@@ -16,6 +16,7 @@ public:
     // Copies of the cells of the range (boundary cells included when the
     // range reaches them).
     CUndoCells(CTable& table, const CRange& range);
+    ~CUndoCells();
     void Swap();
     const CRange& GetRange() const { return m_range; }
 

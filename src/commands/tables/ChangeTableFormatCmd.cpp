@@ -47,7 +47,7 @@ void ChangeTableFormatCmd::DoSelection(Selection& selection)
     }
     if (m_changeBinding)
         table->SetBinding(m_newBinding);
-    Finish();
+    Finish(true);
 }
 
 void ChangeTableFormatCmd::Undo()
@@ -72,12 +72,12 @@ void ChangeTableFormatCmd::Replay(const Table::TableFormat* format, int binding)
         table->SetBinding(binding);
     if (m_changeFormat && m_newFormat)
         table->SetTableFormat(format, false);
-    Finish();
+    Finish(false);
 }
 
-void ChangeTableFormatCmd::Finish()
+void ChangeTableFormatCmd::Finish(bool grow)
 {
-    RefreshTableObject();
+    RefreshTableObject(grow);
     NotifyViews(kHintAfter);
     NotifyViews(kHintChanged);
 }

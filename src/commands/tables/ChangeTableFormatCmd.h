@@ -23,7 +23,7 @@ public:
 
 private:
     ChangeTableFormatCmd() = default;
-    void Finish();
+    void Finish(bool grow);
     // Undo and redo: the kept cells swapped in, the format and binding set.
     void Replay(const Table::TableFormat* format, int binding);
 

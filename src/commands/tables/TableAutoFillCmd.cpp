@@ -23,19 +23,19 @@ void TableAutoFillCmd::DoSelection(Selection& selection)
     NotifyViews(kHintBefore);
     StoreCells(Table::CAutoFill::GetAffectedRange(m_target, source));
     Table::CAutoFill(table).FillTo(m_target, source, m_series);
-    Finish();
+    Finish(true);
 }
 
 void TableAutoFillCmd::Undo()
 {
     NotifyViews(kHintBefore);
     SwapCells();
-    Finish();
+    Finish(false);
 }
 
-void TableAutoFillCmd::Finish()
+void TableAutoFillCmd::Finish(bool grow)
 {
-    RefreshTableObject();
+    RefreshTableObject(grow);
     NotifyViews(kHintAfter);
     if (!m_target.IsEmpty() && GetNotifyViews()) {
         if (Table::CSelection* cells = GetTableSelection())

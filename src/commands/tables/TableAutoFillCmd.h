@@ -22,7 +22,7 @@ public:
     void Redo() override { Undo(); }
 
 private:
-    void Finish();
+    void Finish(bool grow);
 
     Table::CRange m_target;
     bool m_series;

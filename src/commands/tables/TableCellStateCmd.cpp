@@ -16,7 +16,7 @@ void TableCellStateCmd::Undo()
     UndoTableChange();
     if (CTableProxy* table = GetTable())
         m_cellStates.Restore(*table);
-    RefreshTableObject();
+    RefreshTableObject(false);
     NotifyCmdCapturesEndGroup();
 }
 

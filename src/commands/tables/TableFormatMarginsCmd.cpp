@@ -43,6 +43,8 @@ void TableFormatMarginsCmd::Redo()
     CTableProxy& table = *object->GetTable();
     NotifyViews(kHintBefore);
     m_savedMargins.clear();
+    m_savedPosX = table.GetPositionsX();
+    m_savedPosY = table.GetPositionsY();
     const Table::CRange range = m_range & table.GetRange();
     for (int y = range.y0; y < range.y1; ++y)
         for (int x = range.x0; x < range.x1; ++x)
@@ -50,7 +52,7 @@ void TableFormatMarginsCmd::Redo()
                 m_savedMargins.push_back(cell->GetMargin());
                 SetMargins(*cell, NewMargins(cell->GetMargin(), table.GetBinding() != 0));
             }
-    object->Recompose();
+    RefreshTableObject();
     NotifyViews(kHintAfter);
 }
 
@@ -67,6 +69,7 @@ void TableFormatMarginsCmd::Undo()
         for (int x = range.x0; x < range.x1; ++x)
             if (Table::CCell* cell = table.GetCell(x, y); cell && i < m_savedMargins.size())
                 SetMargins(*cell, m_savedMargins[i++]);
-    object->Recompose();
+    table.SetPositions(m_savedPosX, m_savedPosY);
+    RefreshTableObject(false);
     NotifyViews(kHintAfter);
 }

@@ -38,4 +38,7 @@ private:
     CRect m_margins;
     int m_sides;
     std::vector<CRect> m_savedMargins;
+    // Rows the new margins grew shrink back on undo.
+    std::vector<int> m_savedPosX;
+    std::vector<int> m_savedPosY;
 };

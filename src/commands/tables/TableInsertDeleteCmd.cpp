@@ -17,12 +17,10 @@ std::wstring TableInsertDeleteCmd::GetDescription(int) const
 void TableInsertDeleteCmd::DoSelection(Selection& selection)
 {
     SetSelection(selection);
+    KeepPositions();
     BeginChange();
     NotifyViews(kHintBefore);
-    if (m_isDelete)
-        DeleteFromSelection();
-    else
-        Insert();
+    m_done = m_isDelete ? DeleteFromSelection() : Insert();
     After();
     EndChange();
 }
@@ -39,13 +37,12 @@ void TableInsertDeleteCmd::Redo()
 
 void TableInsertDeleteCmd::Replay(bool reinsert)
 {
+    if (!m_done)
+        return;
     if (m_columns)
         reinsert == m_isDelete ? UndoTableChange() : RedoTableChange();
     NotifyViews(kHintBefore);
-    if (reinsert)
-        Reinsert();
-    else
-        Delete();
+    ReplayKeepingPositions([this, reinsert] { reinsert ? Reinsert() : (void)Delete(); });
     After();
     if (m_columns)
         NotifyCmdCapturesEndGroup();
@@ -80,12 +77,12 @@ bool TableInsertDeleteCmd::InsertLines(CTableProxy& table) const
     return true;
 }
 
-void TableInsertDeleteCmd::Insert()
+bool TableInsertDeleteCmd::Insert()
 {
     CTableProxy* table = GetTable();
     const Table::CSelection* cells = GetTableSelection();
     if (!table || !cells || m_count <= 0)
-        return;
+        return false;
     m_caretX = cells->caretX;
     m_caretY = cells->caretY;
     if (m_position < 0) {
@@ -99,9 +96,10 @@ void TableInsertDeleteCmd::Insert()
     }
     (m_columns ? m_caretX : m_caretY) = m_position;
     if (!InsertLines(*table))
-        return;
+        return false;
     RefreshTableObject();
     SelectCaret();
+    return true;
 }
 
 void TableInsertDeleteCmd::Reinsert()
@@ -110,17 +108,17 @@ void TableInsertDeleteCmd::Reinsert()
     if (!table || m_count <= 0 || !InsertLines(*table))
         return;
     m_connections.Reconnect(*table);
-    RefreshTableObject();
+    RefreshTableObject(false);
     SelectCaret();
 }
 
-void TableInsertDeleteCmd::Delete()
+bool TableInsertDeleteCmd::Delete()
 {
     CTableProxy* table = GetTable();
     const int lim = table ? (m_columns ? table->GetLimX() : table->GetLimY()) : 0;
     // A table keeps at least one column and one row.
     if (!table || m_count <= 0 || m_position < 0 || m_position + m_count > lim || m_count >= lim)
-        return;
+        return false;
     if (m_columns) {
         m_connections.SaveColumns(*table, m_position, m_count);
         table->DelX(m_position, m_count);
@@ -128,18 +126,19 @@ void TableInsertDeleteCmd::Delete()
         m_connections.SaveRows(*table, m_position, m_count);
         table->DelY(m_position, m_count);
     }
-    RefreshTableObject();
+    RefreshTableObject(false);
     // The caret stays inside the table.
     m_caretX = std::clamp(m_caretX, 0, table->GetLimX() - 1);
     m_caretY = std::clamp(m_caretY, 0, table->GetLimY() - 1);
     SelectCaret();
+    return true;
 }
 
-void TableInsertDeleteCmd::DeleteFromSelection()
+bool TableInsertDeleteCmd::DeleteFromSelection()
 {
     const Table::CSelection* cells = GetTableSelection();
     if (!cells)
-        return;
+        return false;
     m_caretX = cells->caretX;
     m_caretY = cells->caretY;
     const Table::CRange range = cells->range.IsEmpty() ? cells->GetCaretRange() : cells->range;
@@ -147,7 +146,7 @@ void TableInsertDeleteCmd::DeleteFromSelection()
         m_position = m_columns ? range.x0 : range.y0;
     if (m_count < 0)
         m_count = m_columns ? range.Width() : range.Height();
-    Delete();
+    return Delete();
 }
 
 void TableInsertDeleteCmd::SelectCaret()

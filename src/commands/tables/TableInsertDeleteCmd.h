@@ -31,10 +31,11 @@ public:
 private:
     // Undo and redo: the lines put back or taken out again.
     void Replay(bool reinsert);
-    void Insert();
+    bool Insert();
     void Reinsert();
-    void Delete();
-    void DeleteFromSelection();
+    // False when the table could not take the change (nothing changed).
+    bool Delete();
+    bool DeleteFromSelection();
     bool InsertLines(CTableProxy& table) const;
     void SelectCaret();
     void Before();
@@ -49,6 +50,9 @@ private:
     int m_count;
     int m_position;
     Table::CConnections m_connections;
+    // The first run changed the table: only then do undo and redo.
+    bool m_done = false;
+
     int m_caretX = 0;
     int m_caretY = 0;
 };

@@ -38,6 +38,7 @@ void TablePasteCmd::DoSelection(Selection& selection)
     if (!table || !text || !format.SetData(*text))
         return;
     NotifyViews(kHintBefore);
+    KeepPositions();
     m_savedSize = std::make_pair(table->GetLimX(), table->GetLimY());
     const Table::CRange selected = GetTableRange().IsEmpty() ? Table::CRange(0, 0, 1, 1) : GetTableRange();
     const int columns = selected.x0 + format.GetColumns();
@@ -61,20 +62,24 @@ void TablePasteCmd::DoSelection(Selection& selection)
 void TablePasteCmd::Undo()
 {
     NotifyViews(kHintBefore);
-    SwapCells();
-    SwapSize();
+    ReplayKeepingPositions([this] {
+        SwapCells();
+        SwapSize();
+    });
     if (TableObject* object = GetTableObject())
         object->Invalidate(TableObject::kGrowInvalidate);
-    RefreshTableObject();
+    RefreshTableObject(false);
     NotifyViews(kHintAfter);
 }
 
 void TablePasteCmd::Redo()
 {
     NotifyViews(kHintBefore);
-    SwapSize();
-    SwapCells();
-    RefreshTableObject();
+    ReplayKeepingPositions([this] {
+        SwapSize();
+        SwapCells();
+    });
+    RefreshTableObject(false);
     NotifyViews(kHintAfter);
 }
 

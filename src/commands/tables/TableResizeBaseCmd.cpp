@@ -3,13 +3,29 @@
 #include "commands/CCmdCapture.h"
 #include "objects/tables/CTableProxy.h"
 
+void TableResizeBaseCmd::DoSelection(Selection& selection)
+{
+    SetSelection(selection);
+    KeepPositions();
+    TableCellStateCmd::DoSelection(selection);
+}
+
+void TableResizeBaseCmd::Redo()
+{
+    RedoTableChange();
+    ReplayKeepingPositions([this] { Apply(); });
+    NotifyCmdCapturesEndGroup();
+}
+
 void TableResizeBaseCmd::Undo()
 {
     UndoTableChange();
     NotifyViews(kHintBefore);
-    if (m_savedSizes)
-        SetSizes(*m_savedSizes);
-    RefreshTableObject();
+    ReplayKeepingPositions([this] {
+        if (m_savedSizes)
+            SetSizes(*m_savedSizes);
+    });
+    RefreshTableObject(false);
     NotifyViews(kHintAfter);
     NotifyViews(kHintChanged);
     NotifyCmdCapturesEndGroup();

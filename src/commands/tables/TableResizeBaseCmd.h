@@ -10,7 +10,11 @@ class TableResizeBaseCmd : public TableCellStateCmd {
 public:
     TableResizeBaseCmd(bool columns, const Table::CRange& range) : TableCellStateCmd(range), m_columns(columns) {}
 
+    // Undo and redo also put back the rows (columns) that grew for the
+    // change: every position is kept as it was before and after.
+    void DoSelection(Selection& selection) override;
     void Undo() override;
+    void Redo() override;
 
 protected:
     bool IsColumns() const { return m_columns; }

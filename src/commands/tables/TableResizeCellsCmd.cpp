@@ -6,6 +6,7 @@
 void TableResizeCellsCmd::DoSelection(Selection& selection)
 {
     SetSelection(selection);
+    KeepPositions();
     BeginTableChange();
     Apply();
     EndTableChange();
@@ -14,7 +15,7 @@ void TableResizeCellsCmd::DoSelection(Selection& selection)
 void TableResizeCellsCmd::Redo()
 {
     RedoTableChange();
-    Apply();
+    ReplayKeepingPositions([this] { Apply(); });
     NotifyCmdCapturesEndGroup();
 }
 
@@ -22,10 +23,12 @@ void TableResizeCellsCmd::Undo()
 {
     UndoTableChange();
     NotifyViews(kHintBefore);
-    SetPos(m_index, m_oldPos);
-    if (m_keepNext)
-        SetPos(m_index + 1, m_oldNextPos);
-    RefreshTableObject();
+    ReplayKeepingPositions([this] {
+        SetPos(m_index, m_oldPos);
+        if (m_keepNext)
+            SetPos(m_index + 1, m_oldNextPos);
+    });
+    RefreshTableObject(false);
     NotifyViews(kHintAfter);
     NotifyViews(kHintChanged);
     NotifyCmdCapturesEndGroup();

@@ -83,14 +83,18 @@ void TableSelectionCmd::MoveTableObject(int dx) const
         object->UpdateWrapOutline();
 }
 
-void TableSelectionCmd::RefreshTableObject()
+void TableSelectionCmd::RefreshTableObject(bool grow)
 {
     TableObject* object = GetTableObject();
     if (!object)
         return;
     const CRect box = object->GetTable()->GetBBox();
     object->SetSize(CSize(box.Width(), box.Height()));
+    if (!grow)
+        object->HoldGrowth(true);
     object->Recompose();
+    if (!grow)
+        object->HoldGrowth(false);
     object->Invalidate(TableObject::kGrowInvalidate);
     if (object->GetDocument())
         object->UpdateWrapOutline();
@@ -139,7 +143,32 @@ void TableSelectionCmd::SwapCellsAndRefresh()
 {
     NotifyViews(kHintBefore);
     SwapCells();
-    RefreshTableObject();
+    RefreshTableObject(false);
     NotifyViews(kHintAfter);
     NotifyViews(kHintChanged);
+}
+
+void TableSelectionCmd::KeepPositions()
+{
+    if (const CTableProxy* table = GetTable()) {
+        m_keptPosX = table->GetPositionsX();
+        m_keptPosY = table->GetPositionsY();
+    }
+}
+
+void TableSelectionCmd::ReplayKeepingPositions(const std::function<void()>& change)
+{
+    CTableProxy* table = GetTable();
+    if (!table) {
+        change();
+        return;
+    }
+    std::vector<int> leftX = table->GetPositionsX();
+    std::vector<int> leftY = table->GetPositionsY();
+    change();
+    if (table->SetPositions(m_keptPosX, m_keptPosY)) {
+        RefreshTableObject(false);
+        m_keptPosX = std::move(leftX);
+        m_keptPosY = std::move(leftY);
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CTableProxy;
 class TableObject;
@@ -45,8 +46,9 @@ protected:
     void EndTableChange();
     void RedoTableChange();
     void UndoTableChange();
-    // Fits the object to its table and composes it again.
-    void RefreshTableObject();
+    // Fits the object to its table and composes it again; without `grow`
+    // (undo and redo putting sizes back) no row grows for its text.
+    void RefreshTableObject(bool grow = true);
     // Moves the table object across its spread.
     void MoveTableObject(int dx) const;
     // Sends the hint with the range as its object, whatever the notify flag.
@@ -64,9 +66,17 @@ protected:
     void ChangeCells(Table::CRange& range, const std::function<void(CTableProxy&, const Table::CRange&)>& change);
     // Undo and redo of such a change.
     void SwapCellsAndRefresh();
+    // Commands whose undo and redo redo the change in reverse (moving cells,
+    // inserting and deleting): the positions before the first run are kept,
+    // and each replay puts the kept ones back and keeps those it leaves, so
+    // rows that grew for moved cells shrink back.
+    void KeepPositions();
+    void ReplayKeepingPositions(const std::function<void()>& change);
 
 private:
     std::optional<Table::CUndoCells> m_snapshot;
+    std::vector<int> m_keptPosX;
+    std::vector<int> m_keptPosY;
     int m_savedWidth = 0;
     // How far the table object was moved across to keep its right edge.
     int m_shift = 0;

@@ -70,6 +70,7 @@ void TableSortCmd::DoSelection(Selection& selection)
         m_first = m_byColumns ? range.x0 : range.y0;
         m_end = m_byColumns ? range.x1 : range.y1;
         m_order = SortOrder(*table, range, m_settings);
+        KeepPositions();
         ApplyOrder(m_order);
     }
     NotifyCmdCapturesEndGroup();
@@ -78,7 +79,7 @@ void TableSortCmd::DoSelection(Selection& selection)
 void TableSortCmd::Redo()
 {
     NotifyCmdCapturesBeginGroup();
-    ApplyOrder(m_order);
+    ReplayKeepingPositions([this] { ApplyOrder(m_order); });
     NotifyCmdCapturesEndGroup();
 }
 
@@ -88,7 +89,7 @@ void TableSortCmd::Undo()
     for (size_t i = 0; i < m_order.size(); ++i)
         inverse[static_cast<size_t>(m_order[i])] = static_cast<int>(i);
     NotifyCmdCapturesBeginGroup();
-    ApplyOrder(inverse);
+    ReplayKeepingPositions([this, &inverse] { ApplyOrder(inverse); });
     NotifyCmdCapturesEndGroup();
 }
 

@@ -27,7 +27,7 @@ struct SelectedCellsLog : IHintHandler {
 };
 
 struct TableCmdDoc : CmdDoc {
-    TableCmdDoc(int columns = 3, int rows = 3) : CmdDoc(1)
+    TableCmdDoc(int columns = 3, int rows = 3) : CmdDoc(1, 1000)
     {
         static const bool registered = [] {
             RegisterTableObjectClasses();

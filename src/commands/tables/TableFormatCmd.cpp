@@ -35,15 +35,46 @@ TableFormatCmd::TableFormatCmd(const Table::CRange& range, const OrvelGDI::CFill
 {
 }
 
+Kernel::CPtr<TableFormatCmd> TableFormatCmd::ForHtmlText(bool html)
+{
+    Kernel::CPtr<TableFormatCmd> command(new TableFormatCmd);
+    command->m_storyOption = html;
+    return command;
+}
+
 TableFormatCmd::~TableFormatCmd() = default;
+
+void TableFormatCmd::SwapStoryOption(TableObject& object)
+{
+    if (!m_storyOption)
+        return;
+    const bool previous = object.IsHtmlTable();
+    object.SetHtmlTable(*m_storyOption);
+    m_storyOption = previous;
+    // The texts are laid out again under the other kind's rules.
+    object.UncomposeText();
+    object.Recompose();
+}
 
 void TableFormatCmd::DoSelection(Selection& selection)
 {
     SetSelection(selection);
-    Redo();
+    // Rows that grow when the texts become HTML text shrink back on undo.
+    KeepPositions();
+    Change();
 }
 
 void TableFormatCmd::Redo()
+{
+    ReplayKeepingPositions([this] { Change(); });
+}
+
+void TableFormatCmd::Undo()
+{
+    ReplayKeepingPositions([this] { Revert(); });
+}
+
+void TableFormatCmd::Change()
 {
     TableObject* object = GetTableObject();
     if (!object)
@@ -57,17 +88,19 @@ void TableFormatCmd::Redo()
         table.SetFill(m_range, m_fill.get(), m_transparency.get());
     for (const auto& [side, border] : m_borders)
         table.SetBorder(m_range, side, border);
+    SwapStoryOption(*object);
     object->Invalidate(TableObject::kGrowInvalidate);
     NotifyViews(kHintAfter);
 }
 
-void TableFormatCmd::Undo()
+void TableFormatCmd::Revert()
 {
     TableObject* object = GetTableObject();
     if (!object || !m_attributes)
         return;
     NotifyViews(kHintBefore);
     m_attributes->Restore(*object);
+    SwapStoryOption(*object);
     object->Invalidate(TableObject::kGrowInvalidate);
     NotifyViews(kHintAfter);
 }

@@ -155,3 +155,19 @@ TEST(TableFormatCommands, ChangingOnlyTheBindingLeavesTheFormat)
     ASSERT_TRUE(d.Stack().Undo());
     EXPECT_EQ(d.Cells().GetBinding(), 0);
 }
+
+TEST(TableFormatCommands, TheStoryOptionTogglesOnEveryUndoAndRedo)
+{
+    TableCmdDoc d;
+    ASSERT_FALSE(d.table->IsHtmlTable());
+    auto command = TableFormatCmd::ForHtmlText(true);
+    EXPECT_EQ(command->GetDescription(0), L"Table AutoFormat");
+    d.RunOn(CRange(0, 0, 1, 1), command);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(d.table->IsHtmlTable());
+        EXPECT_TRUE(d.table->IsHtmlText());
+        ASSERT_TRUE(d.Stack().Undo());
+        EXPECT_FALSE(d.table->IsHtmlTable());
+        ASSERT_TRUE(d.Stack().Redo());
+    }
+}

@@ -103,6 +103,8 @@ private:
             return Kernel::CPtr<SelectionCmd>(new TableSetCellCmd(edited));
         }
         case 14:
+            if (Pick(0, 3) == 0)
+                return Kernel::CPtr<SelectionCmd>(TableFormatCmd::ForHtmlText(flag));
             return flag ? Kernel::CPtr<SelectionCmd>(new TableFormatCmd(CRange(), &blue))
                         : Kernel::CPtr<SelectionCmd>(new TableFormatCmd(range, &blue, &line));
         case 15:

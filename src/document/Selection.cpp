@@ -7,7 +7,6 @@
 #include "objects/DrawObject.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
-#include "platform/table/CSelection.h"
 
 #include <algorithm>
 #include <climits>
@@ -190,14 +189,14 @@ Selection& Selection::operator=(const Selection& other)
     m_boundsSpread = other.m_boundsSpread;
     m_bounds = other.m_bounds;
     m_textSelection = CopyTextSelection(other.m_textSelection.get());
-    m_tableRange = other.m_tableRange ? std::make_unique<Table::CSelection>(*other.m_tableRange) : nullptr;
+    m_tableRange = other.m_tableRange;
     return *this;
 }
 
-Table::CSelection& Selection::EnsureTableRange()
+Table::CRange& Selection::EnsureTableRange()
 {
     if (!m_tableRange)
-        m_tableRange = std::make_unique<Table::CSelection>();
+        m_tableRange.emplace();
     return *m_tableRange;
 }
 

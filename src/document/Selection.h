@@ -11,9 +11,10 @@
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/table/CRange.h"
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -27,9 +28,6 @@ namespace Story {
 class CSelection;
 class CStory;
 } // namespace Story
-namespace Table {
-struct CSelection;
-}
 
 class Selection : public BaseSelection {
     VT_DECLARE_DYNAMIC(Selection)
@@ -194,9 +192,12 @@ public:
     // --- Text inside the selected objects. ---
     // The text selection inside the selected text object; null when none.
     Story::CSelection* PeekTextSelection() const { return m_textSelection.get(); }
-    // The cells selected inside a selected table; null until made.
-    Table::CSelection* GetTableRange() const { return m_tableRange.get(); }
-    Table::CSelection& EnsureTableRange();
+    // The cells selected inside the selected table; null when none.
+    Table::CRange* GetTableRange() { return m_tableRange ? &*m_tableRange : nullptr; }
+    const Table::CRange* GetTableRange() const { return m_tableRange ? &*m_tableRange : nullptr; }
+    // The cell range, made empty when there is none yet.
+    Table::CRange& EnsureTableRange();
+    void ClearTableRange() { m_tableRange.reset(); }
     // Null clears it.
     void SetTextSelection(Story::CSelection* selection);
     // The text selection, made over the story (a caret at its start) when
@@ -296,5 +297,5 @@ private:
     Spread* m_boundsSpread = nullptr;
     CRect m_bounds;
     Kernel::CPtr<Story::CSelection> m_textSelection; // owned
-    std::unique_ptr<Table::CSelection> m_tableRange;
+    std::optional<Table::CRange> m_tableRange;
 };

@@ -3,7 +3,6 @@
 #include "objects/tables/CTableProxy.h"
 #include "objects/tables/TableObject.h"
 #include "platform/table/CAutoFill.h"
-#include "platform/table/CSelection.h"
 
 bool TableAutoFillCmd::CanAutoFill(const Table::CTable& table, const Table::CRange& source, const Table::CRange& target,
                                    bool series)
@@ -38,8 +37,8 @@ void TableAutoFillCmd::Finish(bool grow)
     RefreshTableObject(grow);
     NotifyViews(kHintAfter);
     if (!m_target.IsEmpty() && GetNotifyViews()) {
-        if (Table::CSelection* cells = GetTableSelection())
-            cells->SetRange(m_target);
+        if (Table::CRange* cells = GetSelectedCells())
+            *cells = m_target;
         SelectCellRange(kHintSelectCells, m_target);
     }
 }

@@ -11,7 +11,6 @@
 #include "objects/tables/TableObject.h"
 #include "platform/classlib/CCmdUI.h"
 #include "platform/story/CSelection.h"
-#include "platform/table/CSelection.h"
 #include "text/commands/TextClipboard.h"
 
 VT_BEGIN_MESSAGE_MAP(TableCmdHelper, TextCmdHelper)
@@ -37,8 +36,8 @@ bool TableCmdHelper::IsCellMode() const
             noCharacters = noCharacters && range.from == range.to;
     }
     const Selection* selection = m_tableOwner.GetTableSelection();
-    const Table::CSelection* cells = selection ? selection->GetTableRange() : nullptr;
-    const bool severalCells = cells && cells->range.Width() * cells->range.Height() > 1;
+    const Table::CRange* cells = selection ? selection->GetTableRange() : nullptr;
+    const bool severalCells = cells && cells->Width() * cells->Height() > 1;
     return noCharacters || severalCells;
 }
 
@@ -48,10 +47,11 @@ bool TableCmdHelper::CopiesCells() const
         return true;
     const Selection* selection = m_tableOwner.GetTableSelection();
     const auto* object = selection ? dynamic_cast<TableObject*>(selection->GetSingleObject()) : nullptr;
-    const Table::CSelection* cells = selection ? selection->GetTableRange() : nullptr;
+    const Table::CRange* cells = selection ? selection->GetTableRange() : nullptr;
     if (!object || !cells)
         return false;
-    const Table::CCell* cell = object->GetTable()->GetCell(cells->caretX, cells->caretY);
+    // The caret's cell: the first of the selected ones.
+    const Table::CCell* cell = object->GetTable()->GetCell(cells->x0, cells->y0);
     double value = 0;
     return cell && TableSortCompare::ReadNumber(cell->GetText(), value);
 }

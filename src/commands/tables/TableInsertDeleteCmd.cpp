@@ -3,7 +3,6 @@
 #include "commands/CCmdCapture.h"
 #include "document/Selection.h"
 #include "objects/tables/CTableProxy.h"
-#include "platform/table/CSelection.h"
 
 #include <algorithm>
 
@@ -80,14 +79,14 @@ bool TableInsertDeleteCmd::InsertLines(CTableProxy& table) const
 bool TableInsertDeleteCmd::Insert()
 {
     CTableProxy* table = GetTable();
-    const Table::CSelection* cells = GetTableSelection();
-    if (!table || !cells || m_count <= 0)
+    const Table::CRange range = GetTableRange();
+    if (!table || range.IsEmpty() || m_count <= 0)
         return false;
-    m_caretX = cells->caretX;
-    m_caretY = cells->caretY;
+    // The caret is in the first selected cell.
+    m_caretX = range.x0;
+    m_caretY = range.y0;
     if (m_position < 0) {
         // Beside the whole merged block: merged cells are never split.
-        const Table::CRange range = cells->range.IsEmpty() ? cells->GetCaretRange() : cells->range;
         if (m_before)
             m_position = table->GetBreakEnd(range.x0, range.y0, m_columns ? Table::CCell::kLeft : Table::CCell::kTop);
         else
@@ -136,12 +135,11 @@ bool TableInsertDeleteCmd::Delete()
 
 bool TableInsertDeleteCmd::DeleteFromSelection()
 {
-    const Table::CSelection* cells = GetTableSelection();
-    if (!cells)
+    const Table::CRange range = GetTableRange();
+    if (range.IsEmpty())
         return false;
-    m_caretX = cells->caretX;
-    m_caretY = cells->caretY;
-    const Table::CRange range = cells->range.IsEmpty() ? cells->GetCaretRange() : cells->range;
+    m_caretX = range.x0;
+    m_caretY = range.y0;
     if (m_position < 0)
         m_position = m_columns ? range.x0 : range.y0;
     if (m_count < 0)
@@ -153,9 +151,8 @@ void TableInsertDeleteCmd::SelectCaret()
 {
     if (!GetNotifyViews())
         return;
-    if (Table::CSelection* cells = GetTableSelection()) {
-        cells->SetPos(m_caretX, m_caretY);
-        cells->SetRange(cells->GetCaretRange());
-    }
-    SelectCellRange(kHintSelectCells, Table::CRange(m_caretX, m_caretY, m_caretX + 1, m_caretY + 1));
+    const Table::CRange caret(m_caretX, m_caretY, m_caretX + 1, m_caretY + 1);
+    if (Table::CRange* cells = GetSelectedCells())
+        *cells = caret;
+    SelectCellRange(kHintSelectCells, caret);
 }

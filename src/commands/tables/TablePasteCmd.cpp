@@ -8,7 +8,6 @@
 #include "objects/tables/CTableProxy.h"
 #include "objects/tables/TableObject.h"
 #include "platform/table/CImportFormatTabbedText.h"
-#include "platform/table/CSelection.h"
 #include "text/commands/TextClipboard.h"
 
 namespace {
@@ -51,8 +50,8 @@ void TablePasteCmd::DoSelection(Selection& selection)
     format.InsertTabbedText(*table, filled);
     RefreshTableObject();
     if (!(filled == GetTableRange()) && GetNotifyViews()) {
-        if (Table::CSelection* cells = GetTableSelection())
-            cells->SetRange(filled);
+        if (Table::CRange* cells = GetSelectedCells())
+            *cells = filled;
         SelectCellRange(kHintSelectCells, filled);
     }
     NotifyViews(kHintAfter);

@@ -8,7 +8,6 @@
 #include "objects/tables/TableObject.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/table/CRangeHint.h"
-#include "platform/table/CSelection.h"
 
 TableSelectionCmd::TableSelectionCmd() = default;
 TableSelectionCmd::~TableSelectionCmd() = default;
@@ -31,15 +30,15 @@ CTableProxy* TableSelectionCmd::GetTable() const
     return object ? object->GetTable() : nullptr;
 }
 
-Table::CSelection* TableSelectionCmd::GetTableSelection() const
+Table::CRange* TableSelectionCmd::GetSelectedCells() const
 {
-    return GetSelection() ? GetSelection()->GetTableRange() : nullptr;
+    return GetSelection() ? const_cast<Selection*>(GetSelection())->GetTableRange() : nullptr;
 }
 
 Table::CRange TableSelectionCmd::GetTableRange() const
 {
-    const Table::CSelection* cells = GetTableSelection();
-    return cells ? cells->range : Table::CRange();
+    const Table::CRange* cells = GetSelectedCells();
+    return cells ? *cells : Table::CRange();
 }
 
 void TableSelectionCmd::BeginTableChange()

@@ -14,9 +14,6 @@
 
 class CTableProxy;
 class TableObject;
-namespace Table {
-struct CSelection;
-}
 
 class TableSelectionCmd : public SelectionCmd {
 public:
@@ -38,7 +35,8 @@ public:
     CTableProxy* GetTable() const;
     // The selection's table-cell range (empty before SetSelection).
     Table::CRange GetTableRange() const;
-    Table::CSelection* GetTableSelection() const;
+    // The selection's own range, to move the cell selection with it.
+    Table::CRange* GetSelectedCells() const;
 
 protected:
     // Bracket a change that may alter the table's width.

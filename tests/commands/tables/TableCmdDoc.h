@@ -9,7 +9,6 @@
 #include "objects/tables/TableObject.h"
 #include "commands/tables/TableSelectionCmd.h"
 #include "platform/table/CRangeHint.h"
-#include "platform/table/CSelection.h"
 #include "text/DocumentStoryRoot.h"
 
 #include <gtest/gtest.h>
@@ -49,14 +48,11 @@ struct TableCmdDoc : CmdDoc {
     ~TableCmdDoc() { doc.RemoveHintHandler(&selected); }
 
     CTableProxy& Cells() const { return *table->GetTable(); }
-    // A selection of the table with the cells of the range selected, the
-    // caret in its first cell.
+    // A selection of the table with the cells of the range selected.
     Selection Cells(const Table::CRange& range)
     {
         Selection selection(&doc, table);
-        Table::CSelection& cells = selection.EnsureTableRange();
-        cells.SetRange(range);
-        cells.SetPos(range.x0, range.y0);
+        selection.EnsureTableRange() = range;
         return selection;
     }
     void RunOn(const Table::CRange& range, Kernel::CPtr<SelectionCmd> command)

@@ -32,6 +32,7 @@ public:
     // selection by default); nothing while the flag is off.
     void NotifyViews(int hint, const Selection* selection = nullptr) const;
     void SetNotifyViews(bool on) { m_notifyViews = on; }
+    bool GetNotifyViews() const { return m_notifyViews; }
     // The object of a one-object selection.
     DrawObject* GetSingleObject() const;
 

@@ -193,6 +193,13 @@ Selection& Selection::operator=(const Selection& other)
     return *this;
 }
 
+Table::CRange& Selection::EnsureTableRange()
+{
+    if (!m_tableRange)
+        m_tableRange.emplace();
+    return *m_tableRange;
+}
+
 Selection::~Selection() = default;
 
 bool Selection::operator==(const Selection& other) const

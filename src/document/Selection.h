@@ -197,6 +197,12 @@ public:
     // --- Text inside the selected objects. ---
     // The text selection inside the selected text object; null when none.
     Story::CSelection* PeekTextSelection() const { return m_textSelection.get(); }
+    // The cells selected inside the selected table; null when none.
+    Table::CRange* GetTableRange() { return m_tableRange ? &*m_tableRange : nullptr; }
+    const Table::CRange* GetTableRange() const { return m_tableRange ? &*m_tableRange : nullptr; }
+    // The cell range, made empty when there is none yet.
+    Table::CRange& EnsureTableRange();
+    void ClearTableRange() { m_tableRange.reset(); }
     // Null clears it.
     void SetTextSelection(Story::CSelection* selection);
     // The text selection, made over the story (a caret at its start) when

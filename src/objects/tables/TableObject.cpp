@@ -270,7 +270,7 @@ bool TableObject::GrowToFit(Table::CCell& cell)
 void TableObject::OnCellComposed(TableLayout* layout)
 {
     Table::CCell* cell = layout ? layout->GetCell() : nullptr;
-    if (!cell || cell->GetTable() != m_table.get())
+    if (!cell || cell->GetTable() != m_table.get() || m_growthHeld > 0)
         return;
     // A cell composed while the table grows is looked at once growth is done.
     if (g_growing) {

@@ -80,6 +80,9 @@ public:
     bool InsertTabbedText(KendrelDoc* document, const std::wstring& text);
     // A cell's layout composed: its row grows when the text needs more room.
     void OnCellComposed(TableLayout* layout);
+    // While held, composed cells grow nothing: undo and redo put back sizes
+    // that were right (a row may have been made lower than its text).
+    void HoldGrowth(bool hold) { m_growthHeld += hold ? 1 : -1; }
     // True only while a table grows to fit a cell inside a document.
     static bool IsGrowingToFit();
 
@@ -176,4 +179,5 @@ private:
     CSize m_defaultSize{kDefaultSize, kDefaultSize};
     // A cell composed while the table grew: grow again after.
     bool m_growPending = false;
+    int m_growthHeld = 0;
 };

@@ -13,6 +13,10 @@
 #include "platform/table/CTable.h"
 #include "platform/table/TableArchive.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cwctype>
+
 namespace Table {
 
 VT_IMPLEMENT_SERIAL(CCell, CObject, VERSIONABLE_SCHEMA | 10)
@@ -324,6 +328,36 @@ int CCell::GetTextHeight()
 int CCell::GetMinHeight()
 {
     return GetTextHeight() + m_margins.top + m_margins.bottom;
+}
+
+int CCell::GetMinWidth()
+{
+    double widest = 0;
+    if (m_column && m_story) {
+        Compose();
+        const std::wstring& text = m_story->GetText();
+        for (const Story::CLine& line : m_column->GetLines()) {
+            double left = 0;
+            double right = 0;
+            bool inWord = false;
+            for (size_t i = line.start; i < line.end && i - line.start < line.charLeft.size(); ++i) {
+                const size_t at = i - line.start;
+                if (i >= text.size() || std::iswspace(text[i])) {
+                    inWord = false;
+                    continue;
+                }
+                if (!inWord) {
+                    left = std::min(line.charLeft[at], line.charRight[at]);
+                    right = std::max(line.charLeft[at], line.charRight[at]);
+                    inWord = true;
+                }
+                left = std::min({left, line.charLeft[at], line.charRight[at]});
+                right = std::max({right, line.charLeft[at], line.charRight[at]});
+                widest = std::max(widest, right - left);
+            }
+        }
+    }
+    return static_cast<int>(std::ceil(widest)) + m_margins.left + m_margins.right;
 }
 
 void CCell::Paste(const CCell& source, unsigned what)

@@ -137,6 +137,9 @@ public:
     int GetTextHeight();
     // The text's height with the top and bottom margins.
     int GetMinHeight();
+    // The widest word of the composed text with the left and right margins:
+    // the narrowest the cell can be without breaking a word.
+    int GetMinWidth();
 
     // Takes what the flags say from the source cell.
     virtual void Paste(const CCell& source, unsigned what);

@@ -504,6 +504,122 @@ bool CTable::SetRangeBreaks(const CRange& range, bool merge)
     return true;
 }
 
+namespace {
+
+bool IsPermutation(const std::vector<int>& order, int count)
+{
+    if (static_cast<int>(order.size()) != count)
+        return false;
+    std::vector<bool> seen(order.size(), false);
+    for (int i : order) {
+        if (i < 0 || i >= count || seen[static_cast<size_t>(i)])
+            return false;
+        seen[static_cast<size_t>(i)] = true;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CTable::SetRowOrder(const std::vector<int>& order, int x0, int x1)
+{
+    x0 = std::clamp(x0, 0, m_limX);
+    x1 = std::clamp(x1, x0, m_limX);
+    if (!IsPermutation(order, m_limY))
+        return false;
+    const CRange area(x0, 0, x1, m_limY);
+    for (const CRange& merged : m_merges)
+        if (merged.Intersects(area) && (merged.Height() != 1 || !area.Contains(merged)))
+            return false;
+    const auto before = m_cells;
+    for (int y = 0; y < m_limY; ++y)
+        for (int x = x0; x < x1; ++x)
+            m_cells[static_cast<size_t>(y)][static_cast<size_t>(x)] =
+                before[static_cast<size_t>(order[static_cast<size_t>(y)])][static_cast<size_t>(x)];
+    // Merged cells of one row go where their row went.
+    for (CRange& merged : m_merges)
+        if (merged.Intersects(area)) {
+            const int to = static_cast<int>(std::find(order.begin(), order.end(), merged.y0) - order.begin());
+            merged.y0 = to;
+            merged.y1 = to + 1;
+        }
+    RenumberCells();
+    return true;
+}
+
+bool CTable::SetColumnOrder(const std::vector<int>& order, int y0, int y1)
+{
+    y0 = std::clamp(y0, 0, m_limY);
+    y1 = std::clamp(y1, y0, m_limY);
+    if (!IsPermutation(order, m_limX))
+        return false;
+    const CRange area(0, y0, m_limX, y1);
+    for (const CRange& merged : m_merges)
+        if (merged.Intersects(area) && (merged.Width() != 1 || !area.Contains(merged)))
+            return false;
+    const auto before = m_cells;
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < m_limX; ++x)
+            m_cells[static_cast<size_t>(y)][static_cast<size_t>(x)] =
+                before[static_cast<size_t>(y)][static_cast<size_t>(order[static_cast<size_t>(x)])];
+    for (CRange& merged : m_merges)
+        if (merged.Intersects(area)) {
+            const int to = static_cast<int>(std::find(order.begin(), order.end(), merged.x0) - order.begin());
+            merged.x0 = to;
+            merged.x1 = to + 1;
+        }
+    RenumberCells();
+    return true;
+}
+
+void CTable::SetMerges(const std::vector<CRange>& merges)
+{
+    m_merges.clear();
+    for (const CRange& merged : merges)
+        if (GetRange().Contains(merged) && (merged.Width() > 1 || merged.Height() > 1))
+            m_merges.push_back(merged);
+}
+
+bool CTable::SetPositions(const std::vector<int>& posX, const std::vector<int>& posY)
+{
+    if (posX.size() != m_posX.size() || posY.size() != m_posY.size())
+        return false;
+    m_posX = posX;
+    m_posY = posY;
+    return true;
+}
+
+void CTable::Clear(const CRange& range, bool everything)
+{
+    const CRange r = range & GetRange();
+    const CCell blank;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x)
+            if (CCell* cell = GetCell(x, y)) {
+                cell->Clear();
+                if (everything)
+                    cell->Paste(blank, CCell::kPasteFormat | CCell::kPasteBorders);
+            }
+}
+
+bool CTable::Fill(const CRange& range, bool down)
+{
+    const CRange r = range & GetRange();
+    if (r.IsEmpty())
+        return false;
+    const CRange first = GetMergedRange(r.x0, r.y0);
+    const int start = down ? std::min(first.y1, r.y1) : std::min(first.x1, r.x1);
+    const int end = down ? r.y1 : r.x1;
+    for (int i = start; i < end; ++i)
+        for (int j = down ? r.x0 : r.y0; j < (down ? r.x1 : r.y1); ++j) {
+            CCell* source = down ? GetCell(j, r.y0) : GetCell(r.x0, j);
+            CCell* target = down ? GetCell(j, i) : GetCell(i, j);
+            if (source && target && source != target)
+                target->Paste(*source, CCell::kPasteText | CCell::kPasteFormat | CCell::kPasteBorders);
+        }
+    return start < end;
+}
+
 void CTable::SetBorder(const CRange& range, unsigned mask, const CCellBorder& border)
 {
     const CRange r = range & GetRange();

@@ -109,6 +109,10 @@ public:
     // formats but no text; merged cells across the place widen.
     bool InsX(int at, int count);
     bool InsY(int at, int count);
+    // Columns (rows) of `count` cells of the bordering column's format at
+    // the end.
+    bool AppendX(int count) { return InsX(m_limX, count); }
+    bool AppendY(int count) { return InsY(m_limY, count); }
     // Removes columns (rows) [at, at + count); merged cells shrink and those
     // wholly removed go.
     bool DelX(int at, int count);
@@ -126,10 +130,35 @@ public:
     // cell holding (x, y).
     int GetBreakEnd(int x, int y, int side) const;
     const std::vector<CRange>& GetMerges() const { return m_merges; }
+    // Merged cells as they were kept (undo); ranges outside the grid or of
+    // one cell are dropped.
+    void SetMerges(const std::vector<CRange>& merges);
+    // Every boundary position, 0 to LimX (LimY); setting takes a list of the
+    // table's present length only.
+    const std::vector<int>& GetPositionsX() const { return m_posX; }
+    const std::vector<int>& GetPositionsY() const { return m_posY; }
+    bool SetPositions(const std::vector<int>& posX, const std::vector<int>& posY);
     // The range grown until no merged cell crosses its edge.
     CRange ExpandToMerges(const CRange& range) const;
 
+    // --- Order ---
+    // Moves the cells of columns [x0, x1) between rows: row i takes the
+    // cells that were in row order[i] (a permutation of every row). The
+    // sizes stay with the places. False, and nothing moves, for a list that
+    // is no permutation or when a merged cell spans rows or leaves the
+    // columns (a merged cell of one row moves with it).
+    bool SetRowOrder(const std::vector<int>& order, int x0, int x1);
+    // The same for columns, over rows [y0, y1).
+    bool SetColumnOrder(const std::vector<int>& order, int y0, int y1);
+
     // --- Borders and fills of ranges ---
+    // Empties the cells of the range: with `everything` (paste kinds 255)
+    // their format and borders go back to a new cell's too, else only the
+    // text goes (kind 1).
+    void Clear(const CRange& range, bool everything);
+    // Copies the first row of the range down over the others (the first
+    // column right); merged cells count by their first row (column).
+    bool Fill(const CRange& range, bool down);
     // Sets the sides that the mask chooses (kBorder... bits) of the range.
     void SetBorder(const CRange& range, unsigned mask, const CCellBorder& border);
     void SetFill(const CRange& range, const OrvelGDI::CFill* fill, const OrvelGDI::CFill* transparency);

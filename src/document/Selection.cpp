@@ -219,13 +219,6 @@ bool Selection::SameTableRange(const Selection& other) const
     return m_tableRange && other.m_tableRange && *m_tableRange == *other.m_tableRange;
 }
 
-Table::CRange& Selection::EnsureTableRange()
-{
-    if (!m_tableRange)
-        m_tableRange.emplace();
-    return *m_tableRange;
-}
-
 void Selection::SetTextSelection(Story::CSelection* selection)
 {
     m_textSelection = selection;

@@ -208,12 +208,6 @@ public:
     // The text selection, made over the story (a caret at its start) when
     // there is none or it lies in another story.
     Story::CSelection* EnsureTextSelection(Story::CStory* story);
-    // The cells selected inside the selected table; null when none.
-    Table::CRange* GetTableRange() { return m_tableRange ? &*m_tableRange : nullptr; }
-    const Table::CRange* GetTableRange() const { return m_tableRange ? &*m_tableRange : nullptr; }
-    // The cell range, made empty when there is none yet.
-    Table::CRange& EnsureTableRange();
-    void ClearTableRange() { m_tableRange.reset(); }
     // Every story of the text of the kinds asked (DrawObject::TextKind
     // bits) in the selected objects, each once, in selection order.
     void ApplyTextSelection(std::vector<Story::CStory*>& stories, int kinds) const;

@@ -26,6 +26,8 @@ namespace {
 constexpr uint64_t kMaxPartSize = 64u << 20;
 // Pictures larger than this are left out.
 constexpr uint64_t kMaxPictureSize = 32u << 20;
+// Text boxes read from one document at most.
+constexpr size_t kMaxTextBoxes = 256;
 // Drawing measures are in English metric units: 914400 an inch, the engine's 72000.
 constexpr double kEmuPerUnit = 914400.0 / 72000.0;
 constexpr double kMaxEmu = double(1 << 30);
@@ -87,7 +89,7 @@ bool IsOn(const pugi::xml_node& node)
 
 class DocxReader {
 public:
-    DocxReader(CStyleSheet* sheet) : m_sheet(sheet), m_out(kMaxCharacters) {}
+    DocxReader(CStyleSheet* sheet) : m_sheet(sheet), m_body(kMaxCharacters) {}
 
     bool Read(const std::string& data, CStory::Fragment& piece, std::wstring* error)
     {
@@ -128,9 +130,9 @@ public:
         Block(body, 0);
         archive.CloseArchive(true);
         m_archive = nullptr;
-        if (m_out.IsFull())
+        if (m_out->IsFull())
             return Fail(error, L"The document holds more text than can be imported.");
-        piece = m_out.Take();
+        piece = m_out->Take();
         return true;
     }
 
@@ -227,7 +229,7 @@ private:
         if (depth > kMaxDepth)
             return;
         for (pugi::xml_node child : node.children()) {
-            if (m_out.IsFull())
+            if (m_out->IsFull())
                 return;
             if (Is(child, "p"))
                 Paragraph(child, depth + 1);
@@ -248,8 +250,8 @@ private:
             ListProperties(Child(pPr, "numPr"), para);
         }
         Inline(p, depth + 1);
-        m_out.Para() = para;
-        m_out.EndParagraph();
+        m_out->Para() = para;
+        m_out->EndParagraph();
     }
 
     // Runs and what holds runs (links, fields, insertions, smart tags).
@@ -276,12 +278,12 @@ private:
                 glyph.SetStyleName(style);
             RunProperties(rPr, glyph);
         }
-        m_out.Glyph() = glyph;
+        m_out->Glyph() = glyph;
         for (pugi::xml_node item : r.children()) {
             if (Is(item, "t")) {
-                m_out.Add(Wide(item.text().get()));
+                m_out->Add(Wide(item.text().get()));
             } else if (Is(item, "tab")) {
-                m_out.Add(L"\t");
+                m_out->Add(L"\t");
             } else if (Is(item, "br") || Is(item, "cr")) {
                 const char* type = Attribute(item, "type");
                 wchar_t c = CGlyphBreak::kLineCharacter;
@@ -289,14 +291,23 @@ private:
                     c = CGlyphBreak::kPageCharacter;
                 else if (type && std::strcmp(type, "column") == 0)
                     c = CGlyphBreak::kColumnCharacter;
-                m_out.Add(std::wstring_view(&c, 1));
+                m_out->Add(std::wstring_view(&c, 1));
             } else if (Is(item, "noBreakHyphen")) {
-                m_out.Add(L"\u2011");
+                m_out->Add(L"\u2011");
             } else if (Is(item, "softHyphen")) {
-                m_out.Add(L"\u00ad");
+                m_out->Add(L"\u00ad");
             } else if (Is(item, "drawing")) {
                 Drawing(item);
-                m_out.Glyph() = glyph;
+                m_out->Glyph() = glyph;
+            } else if (Is(item, "AlternateContent")) {
+                // Shapes come as a drawing with an older picture as fallback: the drawing is read.
+                for (pugi::xml_node choice : item.children())
+                    if (Is(choice, "Choice"))
+                        if (const pugi::xml_node drawing = Child(choice, "drawing")) {
+                            Drawing(drawing);
+                            m_out->Glyph() = glyph;
+                            break;
+                        }
             }
         }
     }
@@ -425,8 +436,82 @@ private:
         return std::isfinite(value) && std::abs(value) < kMaxEmu ? int32_t(std::lround(value / kEmuPerUnit)) : 0;
     }
 
-    // A picture drawn in the text (inline, or anchored and floating): its
-    // bytes come from the package part its relationship names.
+    static uint32_t Colour(const pugi::xml_node& holder)
+    {
+        // "RRGGBB" becomes red in the low byte.
+        const pugi::xml_node rgb = Child(holder, "srgbClr");
+        const char* value = rgb ? Value(rgb) : nullptr;
+        if (!value || std::strlen(value) != 6)
+            return 0;
+        const unsigned long v = std::strtoul(value, nullptr, 16);
+        return uint32_t((v >> 16) & 0xFF) | uint32_t(v & 0xFF00) | uint32_t((v & 0xFF) << 16);
+    }
+
+    // Turns in 60000ths of a degree, clockwise; the description's anticlockwise degrees.
+    static double Degrees(const char* rot)
+    {
+        const double value = rot ? std::strtod(rot, nullptr) : 0;
+        return std::isfinite(value) ? -std::fmod(value / 60000.0, 360.0) : 0;
+    }
+
+    // A shape's outline kind, fill and line, from its shape properties.
+    static void ShapeProperties(const pugi::xml_node& spPr, ObjectDescription& description)
+    {
+        if (const pugi::xml_node geometry = Child(spPr, "prstGeom")) {
+            const char* preset = Attribute(geometry, "prst");
+            const std::string kind = preset ? preset : "";
+            description.shapeKind = kind == "ellipse"     ? ObjectDescription::kEllipse
+                                    : kind == "roundRect" ? ObjectDescription::kRoundedRectangle
+                                    : kind == "rect"      ? ObjectDescription::kRectangle
+                                                          : ObjectDescription::kNoShape;
+        }
+        if (const pugi::xml_node solid = Child(spPr, "solidFill")) {
+            description.fill.kind = ObjectDescription::Fill::kSolid;
+            description.fill.first = Colour(solid);
+        } else if (const pugi::xml_node gradient = Child(spPr, "gradFill")) {
+            GradientFill(gradient, description.fill);
+        }
+        if (const pugi::xml_node line = Child(spPr, "ln"); line && !Child(line, "noFill")) {
+            auto& border = description.border;
+            const pugi::xml_node dash = Child(line, "prstDash");
+            const char* style = dash ? Value(dash) : nullptr;
+            border.kind = style && std::strcmp(style, "solid") != 0 ? ObjectDescription::Border::kDashed
+                                                                    : ObjectDescription::Border::kSolid;
+            border.width = std::max(0, Units(Attribute(line, "w")));
+            if (const pugi::xml_node solid = Child(line, "solidFill"))
+                border.colour = Colour(solid);
+        }
+    }
+
+    // A gradient's stops as the description's two colours and focus: two
+    // ends, or one colour turning back to the other at the middle stop.
+    static void GradientFill(const pugi::xml_node& gradient, ObjectDescription::Fill& fill)
+    {
+        std::vector<std::pair<long, uint32_t>> stops;
+        for (pugi::xml_node stop : Child(gradient, "gsLst").children())
+            if (Is(stop, "gs") && stops.size() < 16) {
+                const char* pos = Attribute(stop, "pos");
+                stops.emplace_back(std::clamp(pos ? std::strtol(pos, nullptr, 10) : 0L, 0L, 100000L), Colour(stop));
+            }
+        if (stops.size() < 2)
+            return;
+        std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        fill.kind = ObjectDescription::Fill::kLinear;
+        fill.first = stops.front().second;
+        fill.second = stops.back().second;
+        const long middle = stops.size() == 3 ? stops[1].first / 1000 : 0;
+        if (stops.size() == 3 && stops[0].second == stops[2].second && middle > 0 && middle < 100) {
+            fill.first = stops[1].second;
+            fill.second = stops[0].second;
+            fill.focus = int(middle);
+        }
+        if (const pugi::xml_node linear = Child(gradient, "lin"))
+            fill.angle = Degrees(Attribute(linear, "ang"));
+    }
+
+    // A picture, shape or text box drawn in the text (inline, or anchored
+    // and floating): a picture's bytes come from the package part its
+    // relationship names.
     void Drawing(const pugi::xml_node& drawing)
     {
         ObjectFactory* factory = ObjectFactory::GetDefault();
@@ -436,25 +521,13 @@ private:
             const bool anchored = Is(frame, "anchor");
             if (!anchored && !Is(frame, "inline"))
                 continue;
-            const pugi::xml_node blip = Find(frame, "blip", 8);
-            const char* id = blip ? Attribute(blip, "embed") : nullptr;
-            auto relation = id ? m_relations.find(id) : m_relations.end();
-            uint64_t size = 0;
-            std::string bytes;
-            if (relation == m_relations.end() || !m_archive->GetFileSize(relation->second.c_str(), size)
-                || size == 0 || size > kMaxPictureSize || !m_archive->Extract(bytes, relation->second.c_str()))
-                continue;
             ObjectDescription description;
             if (const pugi::xml_node extent = Child(frame, "extent")) {
                 description.width = Units(Attribute(extent, "cx"));
                 description.height = Units(Attribute(extent, "cy"));
             }
-            // Turned clockwise in 60000ths of a degree; the description turns anticlockwise.
-            if (const pugi::xml_node xfrm = Find(frame, "xfrm", 8); xfrm && Attribute(xfrm, "rot")) {
-                const double rot = std::strtod(Attribute(xfrm, "rot"), nullptr);
-                if (std::isfinite(rot))
-                    description.angle = -std::fmod(rot / 60000.0, 360.0);
-            }
+            if (const pugi::xml_node xfrm = Find(frame, "xfrm", 8); xfrm && Attribute(xfrm, "rot"))
+                description.angle = Degrees(Attribute(xfrm, "rot"));
             description.floating = anchored;
             if (anchored) {
                 if (const pugi::xml_node offset = Child(Child(frame, "positionH"), "posOffset")) {
@@ -466,15 +539,72 @@ private:
                     description.verticalOffset = Units(offset.text().get());
                 }
             }
+            if (const pugi::xml_node shape = Find(frame, "wsp", 4)) {
+                ShapeProperties(Child(shape, "spPr"), description);
+                Shape(*factory, shape, description);
+                continue;
+            }
+            const pugi::xml_node blip = Find(frame, "blip", 8);
+            const char* id = blip ? Attribute(blip, "embed") : nullptr;
+            auto relation = id ? m_relations.find(id) : m_relations.end();
+            uint64_t size = 0;
+            std::string bytes;
+            if (relation == m_relations.end() || !m_archive->GetFileSize(relation->second.c_str(), size)
+                || size == 0 || size > kMaxPictureSize || !m_archive->Extract(bytes, relation->second.c_str()))
+                continue;
             const std::string& part = relation->second;
             const std::wstring name = Wide(part.substr(part.rfind('/') + 1).c_str());
             if (Kernel::CPtr<CGlyphPlaceHolder> object = factory->CreatePictureFromData(bytes, name, description))
-                m_out.AddObject(object);
+                m_out->AddObject(object);
         }
     }
 
+    // A drawn shape, or a text box when it holds text.
+    void Shape(ObjectFactory& factory, const pugi::xml_node& shape, ObjectDescription& description)
+    {
+        const pugi::xml_node content = Child(Child(shape, "txbx"), "txbxContent");
+        if (!content) {
+            if (Kernel::CPtr<CGlyphPlaceHolder> object = factory.CreateShape(description))
+                m_out->AddObject(object);
+            return;
+        }
+        // Text boxes are read one level deep, and only so many of them.
+        if (m_inTextBox || m_textBoxes >= kMaxTextBoxes)
+            return;
+        ++m_textBoxes;
+        if (const pugi::xml_node body = Child(shape, "bodyPr")) {
+            description.hasMargins = Attribute(body, "lIns") || Attribute(body, "rIns");
+            // Word's insets are a tenth of an inch when not given.
+            description.leftMargin = Attribute(body, "lIns") ? Units(Attribute(body, "lIns")) : Units("91440");
+            description.rightMargin = Attribute(body, "rIns") ? Units(Attribute(body, "rIns")) : Units("91440");
+        }
+        CStory* story = nullptr;
+        Kernel::CPtr<CGlyphPlaceHolder> object = factory.CreateTextFrame(description, story);
+        if (!object)
+            return;
+        if (story) {
+            CTextBuilder text(kMaxCharacters);
+            CTextBuilder* outer = m_out;
+            m_out = &text;
+            m_inTextBox = true;
+            Block(content, 0);
+            m_inTextBox = false;
+            m_out = outer;
+            const CStory::Fragment piece = text.Take();
+            story->Insert(0, piece);
+            // The box's last paragraph ends with the story, not before an empty one.
+            if (const size_t length = story->GetLength(); length > 0 && story->GetText().back() == CStory::kParagraphEnd)
+                story->DeleteText(length - 1, length);
+            factory.FinishTextFrame(description, *object);
+        }
+        m_out->AddObject(object);
+    }
+
     CStyleSheet* m_sheet;
-    CTextBuilder m_out;
+    CTextBuilder m_body;
+    CTextBuilder* m_out = &m_body;  // the body's text, or a text box's while it is read
+    size_t m_textBoxes = 0;
+    bool m_inTextBox = false;
     OCCompressionArchive* m_archive = nullptr;  // the package while the body is read
     std::map<std::string, std::string> m_relations;
     std::map<std::string, std::map<int, ListLevel>> m_lists;  // by numbering id

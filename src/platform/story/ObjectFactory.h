@@ -1,7 +1,7 @@
 #pragma once
 // What the engine asks of its host when rich text it reads holds more than
-// characters (pictures now): the host makes its own object of the
-// description and hands back the glyph that anchors it in the text, or
+// characters (pictures, shapes, text boxes): the host makes its own object
+// of the description and hands back the glyph that anchors it in the text, or
 // nothing, in which case the place stays empty. The host registers one as
 // the default; readers without a factory leave such objects out.
 #include "platform/kernel/CRefCount.h"
@@ -12,6 +12,8 @@
 #include <string>
 
 namespace Story {
+
+class CStory;
 
 // The engine's description of an object met in rich text; measures in document units.
 struct ObjectDescription {
@@ -25,6 +27,33 @@ struct ObjectDescription {
     bool hasVerticalOffset = false;
     int32_t horizontalOffset = 0;
     int32_t verticalOffset = 0;
+
+    // The outline drawn round the object (plain frames and objects without one: 0).
+    enum ShapeKind { kNoShape = 0, kEllipse = 10, kRectangle = 12, kRoundedRectangle = 13 };
+    int shapeKind = kNoShape;
+    // Colours are red in the low byte, then green, then blue.
+    struct Fill {
+        enum Kind { kNone = 0, kSolid = 1, kLinear = 2 };
+        int kind = kNone;
+        uint32_t first = 0;
+        uint32_t second = 0;
+        // -100..100: where between the ends the gradient turns back (0: it does not).
+        int focus = 0;
+        // Degrees the gradient's line turns anticlockwise from left-to-right.
+        double angle = 0;
+    };
+    Fill fill;
+    // A text box's outline and its insets (only the left and right are used).
+    struct Border {
+        enum Kind { kNone = 0, kSolid = 1, kDashed = 3 };
+        int kind = kNone;
+        int32_t width = 0;
+        uint32_t colour = 0;
+    };
+    Border border;
+    bool hasMargins = false;
+    int32_t leftMargin = 0;
+    int32_t rightMargin = 0;
 };
 
 class ObjectFactory : public Kernel::CRefCount {
@@ -36,6 +65,24 @@ public:
     virtual Kernel::CPtr<CGlyphPlaceHolder> CreatePictureFromFile(const std::filesystem::path& path,
                                                                   const ObjectDescription& description) = 0;
     virtual Kernel::CPtr<ObjectFactory> Clone() const = 0;
+    // A drawn shape; null when the host makes none.
+    virtual Kernel::CPtr<CGlyphPlaceHolder> CreateShape(const ObjectDescription& description)
+    {
+        (void)description;
+        return nullptr;
+    }
+    // A text box: its glyph, and through `story` the story its text goes in.
+    // The reader fills the story and then hands the glyph to FinishTextFrame.
+    virtual Kernel::CPtr<CGlyphPlaceHolder> CreateTextFrame(const ObjectDescription& description, CStory*& story)
+    {
+        (void)description;
+        story = nullptr;
+        return nullptr;
+    }
+    virtual void FinishTextFrame(const ObjectDescription& description, CGlyphPlaceHolder& glyph)
+    {
+        (void)description, (void)glyph;
+    }
 
     // The factory readers use; null when the host has none.
     static void SetDefault(ObjectFactory* factory);

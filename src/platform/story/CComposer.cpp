@@ -391,6 +391,8 @@ CNotePlacer::Note CComposer::ComposeNote(const CGlyphNote& note, double left, do
     Kernel::CPtr<CColumn> column(new CColumn);
     column->SetArea(CRect(int32_t(std::lround(left + markRoom)), 0, int32_t(std::lround(right)), kNoteBodyHeight));
     layout->AppendColumn(column.get());
+    placed.bodyLeft = column->GetArea().left;
+    placed.bodyRight = column->GetArea().right;
     body->AppendLayout(layout.get());
     CComposer(*layout).Run();
     body->RemoveLayout(layout.get());

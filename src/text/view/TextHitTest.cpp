@@ -5,6 +5,7 @@
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "text/NoteEditLayout.h"
 
 #include <mutex>
 
@@ -22,13 +23,13 @@ bool TextHitTest::CanHitGlyph(const Story::CStory& story, size_t offset) const
     return true;
 }
 
-bool TextHitTest::TestColumns(Story::CStory& story, const std::vector<Story::CColumn*>& columns)
+bool TextHitTest::TestColumns(Story::CStory& story, const std::vector<Story::CColumn*>& columns, bool notes, bool body)
 {
     std::recursive_mutex* lock = story.GetRoot() ? story.GetRoot()->GetCriticalSection() : nullptr;
     std::unique_lock<std::recursive_mutex> hold;
     if (lock)
         hold = std::unique_lock<std::recursive_mutex>(*lock);
-    return HitTestColumns(story, columns, m_point);
+    return (notes && HitTestNotes(columns, m_point)) || (body && HitTestColumns(story, columns, m_point));
 }
 
 bool TextHitTest::HitTestFrame(Frame& frame)
@@ -37,19 +38,28 @@ bool TextHitTest::HitTestFrame(Frame& frame)
     Story::CStory* story = frame.GetStory(0);
     if (!layout || !story)
         return false;
-    if (m_stayInLayout && m_layout && m_layout != layout)
+    // A selection kept to a note being edited stays in that note's text.
+    auto* note = dynamic_cast<NoteEditLayout*>(m_layout);
+    const bool inNote = m_stayInLayout && note && note->GetHostLayout() == layout;
+    if (m_stayInLayout && m_layout && m_layout != layout && !inNote)
         return false;
     frame.ComposeText();
     std::vector<Story::CColumn*> columns;
     for (int i = 0; i < frame.GetColumnCount(); ++i)
         if (Story::CColumn* column = frame.GetColumn(i))
             columns.push_back(column);
-    return !columns.empty() && TestColumns(*story, columns);
+    if (columns.empty())
+        return false;
+    if (inNote)
+        return TestColumns(*story, columns, true, false) && GetStory() == note->GetStory();
+    // A point on a note placed in a column is in that note's text; a
+    // selection kept to the body's layout passes notes by.
+    return TestColumns(*story, columns, m_hitNotes && !m_stayInLayout, true);
 }
 
 bool TextHitTest::ForceVisitColumn(Story::CColumn& column, Story::CStory& story)
 {
-    return TestColumns(story, {&column});
+    return TestColumns(story, {&column}, false, true);
 }
 
 bool TextHitTest::ApplyHitToSelection(const TextHitTest& hit, Story::CSelection& selection, bool extend,

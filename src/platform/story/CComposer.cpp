@@ -314,7 +314,9 @@ CComposer::FloatOutcome CComposer::Float(const CColumn& column, const CLine& lin
     auto found = floated.find(run.object.get());
     if (found == floated.end()) {
         CGlyphPlaceHolder::Floating placed;
+        placed.others = &wraps;
         const auto result = run.object->PlaceFloating(m_layout, column, line, run, placed);
+        placed.others = nullptr;
         if (result == CGlyphPlaceHolder::kInLine)
             return kFloatNone;
         found = floated.emplace(run.object.get(), placed).first;

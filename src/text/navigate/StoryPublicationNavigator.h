@@ -7,6 +7,9 @@
 #include "text/navigate/StoryNavigator.h"
 
 class KendrelView;
+namespace Table {
+class CCell;
+}
 
 class StoryPublicationNavigator : public StoryNavigator {
 public:
@@ -38,8 +41,19 @@ public:
 
     // The column nearest to a paper point among the document's text shown
     // in the view: the start column's object tree when the point lies in
-    // it, else every story's columns; the later drawn wins a tie.
-    Story::CColumn* FindNearestColumn(CPoint point, Story::CColumn* start = nullptr);
+    // it, else every story's columns; the later drawn wins a tie. Columns
+    // on hidden layers never count, nor on locked ones unless "Edit All
+    // Layers" is on; with an excluded object only columns of other objects
+    // on its spread that do not hold it; with editableOnly only text that
+    // its tool edits.
+    Story::CColumn* FindNearestColumn(CPoint point, Story::CColumn* start = nullptr, DrawObject* excluded = nullptr,
+                                      bool editableOnly = false);
+
+    // The text object that shows a table cell; null when none does.
+    DrawObject* GetObjectOfCell(const Table::CCell& cell);
+    // Selects the table that holds the cell (the warp around it when there
+    // is one) and zooms or scrolls to the cell; false when no object shows it.
+    bool ShowTableCell(const Table::CCell& cell);
 
 private:
     void MakeReady();

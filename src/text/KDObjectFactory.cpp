@@ -110,6 +110,60 @@ Kernel::CPtr<Story::CGlyphPlaceHolder> KDObjectFactory::CreateTextFrame(const St
     return glyph;
 }
 
+namespace {
+
+KDObjectFactory::TableMaker*& TableMakerSlot()
+{
+    static KDObjectFactory::TableMaker* maker = nullptr;
+    return maker;
+}
+
+} // namespace
+
+void KDObjectFactory::SetTableMaker(TableMaker* maker)
+{
+    TableMakerSlot() = maker;
+}
+
+KDObjectFactory::TableMaker* KDObjectFactory::GetTableMaker()
+{
+    return TableMakerSlot();
+}
+
+Kernel::CPtr<Story::CGlyphPlaceHolder> KDObjectFactory::CreateTable(const Story::ObjectDescription& description,
+                                                                    std::vector<Story::CStory*>& cells)
+{
+    cells.clear();
+    TableMaker* maker = GetTableMaker();
+    const auto& grid = description.table;
+    if (!maker || !m_document || grid.columns <= 0 || grid.rows <= 0)
+        return nullptr;
+    std::vector<Story::CStory*> made;
+    std::unique_ptr<DrawObject> table =
+        maker->Make(m_document, grid, DescribedSize(description, CSize(0, 0)), made);
+    if (!table || made.size() != size_t(grid.columns) * size_t(grid.rows))
+        return nullptr;
+    // The table takes its size from its cells once they are filled.
+    Story::ObjectDescription unsized = description;
+    unsized.width = unsized.height = 0;
+    Kernel::CPtr<Story::CGlyphPlaceHolder> glyph = Wrap(std::move(table), unsized);
+    if (glyph)
+        cells = std::move(made);
+    return glyph;
+}
+
+void KDObjectFactory::FinishTable(const Story::ObjectDescription& description, Story::CGlyphPlaceHolder& glyph)
+{
+    auto* anchored = dynamic_cast<GlyphObject*>(&glyph);
+    DrawObject* table = anchored ? anchored->GetObject() : nullptr;
+    if (!table || !GetTableMaker())
+        return;
+    GetTableMaker()->Finish(*table, description.table);
+    table->RecalcBounds();
+    table->UpdateWrapOutline();
+    table->Invalidate();
+}
+
 void KDObjectFactory::FinishTextFrame(const Story::ObjectDescription& description, Story::CGlyphPlaceHolder& glyph)
 {
     auto* anchored = dynamic_cast<GlyphObject*>(&glyph);

@@ -8,6 +8,7 @@
 #include "platform/story/ObjectFactory.h"
 
 #include <memory>
+#include <vector>
 
 class DrawObject;
 class KendrelDoc;
@@ -31,6 +32,24 @@ public:
     // Takes the box's insets and, when the text gave no size, shrinks the
     // frame to the text it holds.
     void FinishTextFrame(const Story::ObjectDescription& description, Story::CGlyphPlaceHolder& glyph) override;
+
+    // Tables come from the table objects' own module, which sets this at start-up.
+    class TableMaker {
+    public:
+        virtual ~TableMaker() = default;
+        // A table object of the grid over the size, in the document's text;
+        // `cells` gets each cell's story, row by row. Null when none can be made.
+        virtual std::unique_ptr<DrawObject> Make(KendrelDoc* document, const Story::ObjectDescription::TableGrid& grid,
+                                                 CSize size, std::vector<Story::CStory*>& cells) = 0;
+        // Merges, margins, fills, then rows and columns sized to the filled cells.
+        virtual void Finish(DrawObject& table, const Story::ObjectDescription::TableGrid& grid) = 0;
+    };
+    static void SetTableMaker(TableMaker* maker);
+    static TableMaker* GetTableMaker();
+
+    Kernel::CPtr<Story::CGlyphPlaceHolder> CreateTable(const Story::ObjectDescription& description,
+                                                       std::vector<Story::CStory*>& cells) override;
+    void FinishTable(const Story::ObjectDescription& description, Story::CGlyphPlaceHolder& glyph) override;
 
     // The object sized, turned, filled and anchored as described; null without an object.
     Kernel::CPtr<Story::CGlyphPlaceHolder> Wrap(std::unique_ptr<DrawObject> object,

@@ -26,8 +26,11 @@ namespace {
 constexpr uint64_t kMaxPartSize = 64u << 20;
 // Pictures larger than this are left out.
 constexpr uint64_t kMaxPictureSize = 32u << 20;
-// Text boxes read from one document at most.
+// Text boxes and tables read from one document at most, and the largest grid.
 constexpr size_t kMaxTextBoxes = 256;
+constexpr size_t kMaxTables = 1024;
+constexpr size_t kMaxTableColumns = 63;
+constexpr size_t kMaxTableRows = 4096;
 // Drawing measures are in English metric units: 914400 an inch, the engine's 72000.
 constexpr double kEmuPerUnit = 914400.0 / 72000.0;
 constexpr double kMaxEmu = double(1 << 30);
@@ -233,6 +236,8 @@ private:
                 return;
             if (Is(child, "p"))
                 Paragraph(child, depth + 1);
+            else if (Is(child, "tbl") && ReadTable(child, depth + 1))
+                continue;
             else if (Is(child, "tbl") || Is(child, "tr") || Is(child, "tc") || Is(child, "sdt")
                      || Is(child, "sdtContent") || Is(child, "customXml"))
                 Block(child, depth + 1);
@@ -583,21 +588,147 @@ private:
         if (!object)
             return;
         if (story) {
-            CTextBuilder text(kMaxCharacters);
-            CTextBuilder* outer = m_out;
-            m_out = &text;
             m_inTextBox = true;
-            Block(content, 0);
+            ReadInto(*story, content, 0);
             m_inTextBox = false;
-            m_out = outer;
-            const CStory::Fragment piece = text.Take();
-            story->Insert(0, piece);
-            // The box's last paragraph ends with the story, not before an empty one.
-            if (const size_t length = story->GetLength(); length > 0 && story->GetText().back() == CStory::kParagraphEnd)
-                story->DeleteText(length - 1, length);
             factory.FinishTextFrame(description, *object);
         }
         m_out->AddObject(object);
+    }
+
+    // What holds paragraphs (a text box's content, a table cell) read into a story of its own.
+    void ReadInto(CStory& story, const pugi::xml_node& content, size_t depth)
+    {
+        CTextBuilder text(kMaxCharacters);
+        CTextBuilder* outer = m_out;
+        m_out = &text;
+        Block(content, depth);
+        m_out = outer;
+        story.Insert(0, text.Take());
+        // The last paragraph ends with the story, not before an empty one.
+        if (const size_t length = story.GetLength(); length > 0 && story.GetText().back() == CStory::kParagraphEnd)
+            story.DeleteText(length - 1, length);
+    }
+
+    // Table measures are twentieths of a point; the engine's are 72000 an inch.
+    static int32_t Twips(const char* value)
+    {
+        const long twips = value ? std::strtol(value, nullptr, 10) : 0;
+        return int32_t(std::clamp(twips, 0L, 1000000L) * 50);
+    }
+
+    static const char* Measure(const pugi::xml_node& node)
+    {
+        return node ? Attribute(node, "w") : nullptr;
+    }
+
+    // A table as a table object standing in its own paragraph; false (the
+    // table is then read as paragraphs) where the host makes no tables, in
+    // a table's cell, or for a grid too large.
+    bool ReadTable(const pugi::xml_node& tbl, size_t depth)
+    {
+        ObjectFactory* factory = ObjectFactory::GetDefault();
+        if (!factory || m_inTable || m_tables >= kMaxTables || depth > kMaxDepth)
+            return false;
+        struct Cell {
+            pugi::xml_node node;
+            int column = 0;
+            int span = 1;
+            bool continues = false;  // merged into the cell above
+            bool restarts = false;   // starts cells merged downwards
+        };
+        ObjectDescription description;
+        ObjectDescription::TableGrid& grid = description.table;
+        for (pugi::xml_node column : Child(tbl, "tblGrid").children())
+            if (Is(column, "gridCol") && grid.columnWidths.size() < kMaxTableColumns)
+                grid.columnWidths.push_back(Twips(Measure(column)));
+        std::vector<std::vector<Cell>> rows;
+        int columns = int(grid.columnWidths.size());
+        for (pugi::xml_node tr : tbl.children()) {
+            if (!Is(tr, "tr"))
+                continue;
+            if (rows.size() >= kMaxTableRows)
+                return false;
+            std::vector<Cell> row;
+            int at = 0;
+            for (pugi::xml_node tc : tr.children()) {
+                if (!Is(tc, "tc"))
+                    continue;
+                Cell cell{tc, at};
+                const pugi::xml_node tcPr = Child(tc, "tcPr");
+                if (const pugi::xml_node span = Child(tcPr, "gridSpan"); span && Value(span))
+                    cell.span = int(std::clamp(std::strtol(Value(span), nullptr, 10), 1L, long(kMaxTableColumns)));
+                if (const pugi::xml_node merge = Child(tcPr, "vMerge")) {
+                    const char* value = Value(merge);
+                    cell.restarts = value && std::strcmp(value, "restart") == 0;
+                    cell.continues = !cell.restarts;
+                }
+                at += cell.span;
+                if (at > int(kMaxTableColumns))
+                    return false;
+                row.push_back(cell);
+            }
+            const pugi::xml_node height = Child(Child(tr, "trPr"), "trHeight");
+            const char* rule = height ? Attribute(height, "hRule") : nullptr;
+            grid.rowHeights.emplace_back(height ? Twips(Value(height)) : 0,
+                                         rule && std::strcmp(rule, "exact") == 0 ? ObjectDescription::TableGrid::kExact
+                                                                                  : ObjectDescription::TableGrid::kAtLeast);
+            columns = std::max(columns, at);
+            rows.push_back(std::move(row));
+        }
+        if (rows.empty() || columns == 0)
+            return false;
+        grid.columns = columns;
+        grid.rows = int(rows.size());
+        grid.columnWidths.resize(size_t(columns), 0);
+        const auto cellAt = [&](size_t y, int x) -> const Cell* {
+            for (const Cell& cell : rows[y])
+                if (cell.column == x)
+                    return &cell;
+            return nullptr;
+        };
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (const Cell& cell : rows[y]) {
+                size_t end = y + 1;
+                while (cell.restarts && end < rows.size() && cellAt(end, cell.column) && cellAt(end, cell.column)->continues)
+                    ++end;
+                if (cell.span > 1 || end > y + 1)
+                    grid.merges.push_back({cell.column, int(y), cell.column + cell.span, int(end)});
+                if (const pugi::xml_node shading = Child(Child(cell.node, "tcPr"), "shd"))
+                    if (const char* fill = Attribute(shading, "fill"); fill && std::strlen(fill) == 6) {
+                        const unsigned long v = std::strtoul(fill, nullptr, 16);
+                        grid.cellFills.emplace_back(y * size_t(columns) + size_t(cell.column),
+                                                    uint32_t((v >> 16) & 0xFF) | uint32_t(v & 0xFF00) | uint32_t((v & 0xFF) << 16));
+                    }
+            }
+        if (const pugi::xml_node margins = Child(Child(tbl, "tblPr"), "tblCellMar")) {
+            grid.hasCellMargins = true;
+            const char* sides[4][2] = {{"left", "start"}, {"top", "top"}, {"right", "end"}, {"bottom", "bottom"}};
+            for (int side = 0; side < 4; ++side) {
+                pugi::xml_node margin = Child(margins, sides[side][0]);
+                if (!margin)
+                    margin = Child(margins, sides[side][1]);
+                grid.cellMargins[side] = Twips(Measure(margin));
+            }
+        }
+        std::vector<CStory*> cells;
+        Kernel::CPtr<CGlyphPlaceHolder> table = factory->CreateTable(description, cells);
+        if (!table || cells.size() != size_t(columns) * rows.size())
+            return false;
+        ++m_tables;
+        m_inTable = true;
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (const Cell& cell : rows[y])
+                if (!cell.continues)
+                    ReadInto(*cells[y * size_t(columns) + size_t(cell.column)], cell.node, depth + 1);
+        m_inTable = false;
+        factory->FinishTable(description, *table);
+        // The table stands alone in a paragraph of its own.
+        m_out->Glyph() = CGlyphAttsDelta();
+        m_out->AddObject(table);
+        m_out->Para() = CParaAttsDelta();
+        m_out->EndParagraph();
+        return true;
     }
 
     CStyleSheet* m_sheet;
@@ -605,6 +736,8 @@ private:
     CTextBuilder* m_out = &m_body;  // the body's text, or a text box's while it is read
     size_t m_textBoxes = 0;
     bool m_inTextBox = false;
+    size_t m_tables = 0;
+    bool m_inTable = false;
     OCCompressionArchive* m_archive = nullptr;  // the package while the body is read
     std::map<std::string, std::string> m_relations;
     std::map<std::string, std::map<int, ListLevel>> m_lists;  // by numbering id

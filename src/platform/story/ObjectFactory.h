@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Story {
 
@@ -54,6 +56,31 @@ struct ObjectDescription {
     bool hasMargins = false;
     int32_t leftMargin = 0;
     int32_t rightMargin = 0;
+
+    // A table's grid: cells row by row, measures in document units.
+    struct TableGrid {
+        int columns = 0;
+        int rows = 0;
+        enum HeightRule { kAuto = 0, kExact = 1, kAtLeast = 2 };
+        // Per row: its height (0: none given) and how the height is kept.
+        std::vector<std::pair<int32_t, int>> rowHeights;
+        // Per column: its width (0: none given).
+        std::vector<int32_t> columnWidths;
+        // Cells made one: from the first column and row to before the end ones.
+        struct Merge {
+            int firstColumn = 0;
+            int firstRow = 0;
+            int endColumn = 0;
+            int endRow = 0;
+        };
+        std::vector<Merge> merges;
+        // Solid colours of cells, by the cell's index (row by row).
+        std::vector<std::pair<size_t, uint32_t>> cellFills;
+        // Every cell's margins: left, top, right, bottom.
+        bool hasCellMargins = false;
+        int32_t cellMargins[4] = {0, 0, 0, 0};
+    };
+    TableGrid table;
 };
 
 class ObjectFactory : public Kernel::CRefCount {
@@ -80,6 +107,19 @@ public:
         return nullptr;
     }
     virtual void FinishTextFrame(const ObjectDescription& description, CGlyphPlaceHolder& glyph)
+    {
+        (void)description, (void)glyph;
+    }
+    // A table of the description's grid: its glyph, and through `cells`
+    // each cell's story, row by row. The reader fills the stories and then
+    // hands the glyph to FinishTable, which sizes rows and columns to them.
+    virtual Kernel::CPtr<CGlyphPlaceHolder> CreateTable(const ObjectDescription& description, std::vector<CStory*>& cells)
+    {
+        (void)description;
+        cells.clear();
+        return nullptr;
+    }
+    virtual void FinishTable(const ObjectDescription& description, CGlyphPlaceHolder& glyph)
     {
         (void)description, (void)glyph;
     }

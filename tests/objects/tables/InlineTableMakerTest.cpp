@@ -1,0 +1,113 @@
+// Tables of Word documents come in as table objects standing in the text.
+#include "TableTestFixture.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/tables/InlineTableMaker.h"
+#include "platform/common/archive/OCCompressionArchive.h"
+#include "platform/graphics/CColour.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/story/CStory.h"
+#include "platform/story/CTextImport.h"
+#include "platform/table/CCell.h"
+#include "platform/table/CTable.h"
+#include "text/DocumentStoryRoot.h"
+#include "text/GlyphObject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string WordTable()
+{
+    // Three columns of an inch, an inch and two; the first row's first cell
+    // spans two columns, the second row's first cell runs down two rows.
+    const std::string body =
+        "<w:p><w:r><w:t>Before</w:t></w:r></w:p>"
+        "<w:tbl><w:tblPr><w:tblCellMar><w:left w:w=\"100\"/><w:right w:w=\"200\"/></w:tblCellMar></w:tblPr>"
+        "<w:tblGrid><w:gridCol w:w=\"1440\"/><w:gridCol w:w=\"1440\"/><w:gridCol w:w=\"2880\"/></w:tblGrid>"
+        "<w:tr><w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr><w:p><w:r><w:t>Wide</w:t></w:r></w:p></w:tc>"
+        "<w:tc><w:tcPr><w:shd w:fill=\"FF0000\"/></w:tcPr><w:p><w:r><w:t>R</w:t></w:r></w:p></w:tc></w:tr>"
+        "<w:tr><w:tc><w:tcPr><w:vMerge w:val=\"restart\"/></w:tcPr><w:p><w:r><w:t>Tall</w:t></w:r></w:p></w:tc>"
+        "<w:tc><w:p><w:r><w:t>b</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>c</w:t></w:r></w:p></w:tc></w:tr>"
+        "<w:tr><w:trPr><w:trHeight w:val=\"720\" w:hRule=\"exact\"/></w:trPr>"
+        "<w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc>"
+        "<w:tc><w:p><w:r><w:t>e</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>f</w:t></w:r><w:r><w:t>f</w:t></w:r></w:p></w:tc></w:tr>"
+        "</w:tbl><w:p><w:r><w:t>After</w:t></w:r></w:p>";
+    OCCompressionArchive archive;
+    EXPECT_TRUE(archive.NewArchive());
+    const std::string document =
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" + body +
+        "</w:body></w:document>";
+    archive.AddFile("word/document.xml", std::string_view(document));
+    EXPECT_TRUE(archive.CloseArchive());
+    return archive.TakeMemory();
+}
+
+struct DocumentWithTables {
+    DocumentWithTables()
+    {
+        RegisterTableTestClasses();
+        document.SetStoryRoot(&root);
+        InlineTableMaker::Install();
+    }
+    ~DocumentWithTables()
+    {
+        KDObjectFactory::SetTableMaker(nullptr);
+        document.SetStoryRoot(nullptr);
+    }
+    KendrelDoc document;
+    DocumentStoryRoot root{document};
+};
+
+} // namespace
+
+TEST(InlineTableMaker, AWordTableBecomesATableObjectInItsOwnParagraph)
+{
+    DocumentWithTables scene;
+    Story::CStory::Fragment piece;
+    std::wstring error;
+    ASSERT_TRUE(Story::TextImport::ImportDocx(WordTable(), piece, nullptr, &error)) << error;
+    EXPECT_EQ(piece.text, L"Before\n\uFFFC\nAfter\n");
+    ASSERT_EQ(piece.objects.size(), 1u);
+    EXPECT_EQ(piece.objects.front().first, 7u);
+    const auto* glyph = dynamic_cast<const GlyphObject*>(piece.objects.front().second.get());
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_FALSE(glyph->GetSettings().isFloating);
+    auto* table = dynamic_cast<TableObject*>(glyph->GetObject());
+    ASSERT_NE(table, nullptr);
+    Table::CTable& grid = *table->GetTable();
+    ASSERT_EQ(grid.GetLimX(), 3);
+    ASSERT_EQ(grid.GetLimY(), 3);
+
+    struct Case {
+        int x, y;
+        const wchar_t* text;
+    } cases[] = {{0, 0, L"Wide"}, {2, 0, L"R"}, {0, 1, L"Tall"}, {1, 1, L"b"}, {2, 2, L"ff"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(grid.GetCell(c.x, c.y)->GetStory()->GetText(), c.text) << c.x << "," << c.y;
+    const Table::CRange wide = grid.GetMergedRange(1, 0), tall = grid.GetMergedRange(0, 2);
+    EXPECT_EQ(wide.x0, 0);
+    EXPECT_EQ(wide.x1, 2);
+    EXPECT_EQ(tall.y0, 1);
+    EXPECT_EQ(tall.y1, 3);
+    EXPECT_EQ(grid.GetColWidth(0), 72000);
+    EXPECT_EQ(grid.GetColWidth(2), 144000);
+    EXPECT_EQ(grid.GetRowHeight(2), 36000) << "an exact height is kept";
+    EXPECT_GT(grid.GetRowHeight(0), 0);
+    EXPECT_EQ(grid.GetCell(1, 1)->GetMargin().left, 5000);
+    EXPECT_EQ(grid.GetCell(1, 1)->GetMargin().right, 10000);
+    const auto* red = dynamic_cast<const OrvelGDI::CFillSolid*>(grid.GetCell(2, 0)->GetBrushFill());
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->GetColour().GetUntintedRGB(), 0x0000FFu);
+    EXPECT_EQ(grid.GetCell(1, 1)->GetStory()->GetRoot(), scene.document.GetStoryRoot());
+    EXPECT_EQ(table->GetObjectSize().cx, grid.GetBBox().Width());
+}
+
+TEST(InlineTableMaker, WithoutATableMakerTheTableIsReadAsParagraphs)
+{
+    DocumentWithTables scene;
+    KDObjectFactory::SetTableMaker(nullptr);
+    Story::CStory::Fragment piece;
+    ASSERT_TRUE(Story::TextImport::ImportDocx(WordTable(), piece, nullptr, nullptr));
+    EXPECT_TRUE(piece.objects.empty());
+    EXPECT_NE(piece.text.find(L"Wide\nR\nTall\n"), std::wstring::npos);
+}

@@ -1,12 +1,16 @@
 #include "text/view/TextHitTest.h"
 
+#include "objects/tables/TableObject.h"
 #include "objects/text/Frame.h"
+#include "platform/table/CCell.h"
+#include "platform/table/CTable.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "text/NoteEditLayout.h"
 
+#include <cmath>
 #include <mutex>
 
 TextHitTest::TextHitTest(const O2DDblPoint& point, bool stayInLayout, Story::CLayout* layout)
@@ -55,6 +59,26 @@ bool TextHitTest::HitTestFrame(Frame& frame)
     // A point on a note placed in a column is in that note's text; a
     // selection kept to the body's layout passes notes by.
     return TestColumns(*story, columns, m_hitNotes && !m_stayInLayout, true);
+}
+
+bool TextHitTest::HitTestTable(TableObject& table)
+{
+    Table::CTable* grid = table.GetTable();
+    if (!grid)
+        return false;
+    const CPoint at(int32_t(std::floor(m_point.x)), int32_t(std::floor(m_point.y)));
+    for (Table::CCell* cell : grid->GetCells()) {
+        // A merged cell answers for the cells it covers.
+        if (!cell || cell->IsBrokenInto() || !cell->GetBrokenBBox().PtInRect(at))
+            continue;
+        Story::CStory* story = cell->GetStory();
+        Story::CColumn* column = cell->GetColumn();
+        if (!story || !column || (m_stayInLayout && m_layout && m_layout != cell->GetLayout()))
+            return false;
+        table.ComposeText();
+        return TestColumns(*story, {column}, false, true);
+    }
+    return false;
 }
 
 bool TextHitTest::ForceVisitColumn(Story::CColumn& column, Story::CStory& story)

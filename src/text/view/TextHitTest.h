@@ -11,6 +11,7 @@
 #include <vector>
 
 class Frame;
+class TableObject;
 namespace Story {
 class CColumn;
 class CLayout;
@@ -32,6 +33,9 @@ public:
     // Every column of the frame (the body's, in order), a note placed in
     // one first: its hit's story is the note's body (GetNoteColumn).
     bool HitTestFrame(Frame& frame);
+    // The cell under the point (in the table's own coordinates): its text,
+    // composed first; a point in no cell hits nothing.
+    bool HitTestTable(TableObject& table);
     // One column only, whatever the layout option says.
     bool ForceVisitColumn(Story::CColumn& column, Story::CStory& story);
     Story::CStory* GetStory() const { return GetResult().GetStory(); }

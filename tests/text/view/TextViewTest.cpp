@@ -1,5 +1,7 @@
 // Where composed text is: points of a two-column frame to story positions,
 // and the highlight of selections, measured and drawn.
+#include "objects/tables/RegisterTableObjectClasses.h"
+#include "objects/tables/TableObject.h"
 #include "objects/text/Frame.h"
 #include "objects/text/PathTextObject.h"
 #include "platform/geometry/O2DCurve.h"
@@ -12,6 +14,8 @@
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "platform/table/CCell.h"
+#include "platform/table/CTable.h"
 #include "text/RegisterTextClasses.h"
 #include "text/TextStoryFactory.h"
 #include "text/view/PathTextHitTest.h"
@@ -261,4 +265,44 @@ TEST(PathTextHitTest, APointFallsBeforeOrAfterTheNearestGlyphByTheNormalThroughI
     edges.SetHitGlyphs(false);
     ASSERT_TRUE(edges.HitTestPathText());
     EXPECT_EQ(edges.GetResult().GetOffset(), 2u);
+}
+
+TEST(TextHitTest, APointInATableFindsTheTextOfTheCellUnderIt)
+{
+    RegisterTextClasses();
+    RegisterTextObjectClasses();
+    RegisterTableObjectClasses();
+    std::unique_ptr<Story::CRoot> root{std::make_unique<Story::CRoot>(GetTextStoryFactory(), 72000)};
+    StoryRootScope scope{root.get()};
+    TableObject table;
+    table.InitialiseInRect(CRect(0, 0, 200000, 100000));
+    ASSERT_TRUE(table.CreateTable(nullptr, 2, 2));
+    Table::CTable& grid = *table.GetTable();
+    for (Table::CCell* cell : grid.GetCells())
+        cell->SetText(L"cell " + std::to_wstring(cell->GetX()) + std::to_wstring(cell->GetY()));
+    // The lower row is one merged cell.
+    ASSERT_TRUE(grid.SetRangeBreaks(Table::CRange(0, 1, 2, 2), true));
+    table.Recompose();
+    const auto middle = [&](int x, int y) {
+        const CRect box = grid.GetCell(x, y)->GetBBox();
+        return O2DDblPoint((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0);
+    };
+    struct Case {
+        const char* name;
+        O2DDblPoint point;
+        Story::CStory* story;  // null: nothing is hit
+    } cases[] = {
+        {"the second cell of the top row", middle(1, 0), grid.GetCell(1, 0)->GetStory()},
+        {"covered by the merged cell", middle(1, 1), grid.GetCell(0, 1)->GetStory()},
+        {"outside every cell", O2DDblPoint(-5000, -5000), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextHitTest hit(c.point, false, nullptr);
+        EXPECT_EQ(hit.HitTestTable(table), c.story != nullptr);
+        if (c.story) {
+            EXPECT_EQ(hit.GetStory(), c.story);
+            EXPECT_LE(hit.GetResult().GetOffset(), c.story->GetLength());
+        }
+    }
 }

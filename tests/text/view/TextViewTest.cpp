@@ -37,6 +37,21 @@ public:
     double GetAscent() const override { return 6000; }
 };
 
+// An object placed away from its line, below the text.
+class FloatingBox : public Story::CGlyphPlaceHolder {
+public:
+    double GetWidth() const override { return 0; }
+    double GetAscent() const override { return 0; }
+    FloatResult PlaceFloating(const Story::CLayout&, const Story::CColumn&, const Story::CLine&, const Story::CLineRun&,
+                              Floating& placed) const override
+    {
+        placed.left = 20000;
+        placed.top = 40000;
+        placed.width = placed.height = 15000;
+        return kFloated;
+    }
+};
+
 struct FrameScene {
     FrameScene()
     {
@@ -305,4 +320,39 @@ TEST(TextHitTest, APointInATableFindsTheTextOfTheCellUnderIt)
             EXPECT_LE(hit.GetResult().GetOffset(), c.story->GetLength());
         }
     }
+}
+
+TEST(TextSelectionHighlight, AnObjectPlacedAwayFromItsLineShowsSelectedWithItsText)
+{
+    RegisterTextClasses();
+    RegisterTextObjectClasses();
+    std::unique_ptr<Story::CRoot> root{std::make_unique<Story::CRoot>(GetTextStoryFactory(), 72000)};
+    StoryRootScope scope{root.get()};
+    Frame frame;
+    frame.InitialiseInRect(CRect(0, 0, 200000, 60000));
+    frame.GetOrCreateLayout();
+    frame.SetText(L"one two three");
+    Story::CStory& story = *frame.GetStory(0);
+    ASSERT_TRUE(story.InsertPlaceHolder(4, new FloatingBox));
+    root->FullUpdate();
+    const auto tintedAt = [&](size_t from, size_t to, bool boundsOnly, O2DDblRect* bounds) {
+        Kernel::CPtr<Story::CSelection> selection(new Story::CSelection(&story));
+        selection->SetRange(from, to);
+        OrvelGDI::CAlphaBitmapRC rc(420, 140);
+        rc.Clear(0xFFFFFFFF);
+        rc.PushWorldTransform(O2DLtGeneral(1 / kUnitsPerPixel, 0, 0, 0, 1 / kUnitsPerPixel, 0));
+        SimpleTextSelectionHighlighter highlighter(&rc, true, false, boundsOnly);
+        highlighter.VisitSelection(*selection, *frame.GetTextLayout(0));
+        rc.PopWorldTransform();
+        if (bounds)
+            *bounds = highlighter.GetColumnHighlightBounds(frame.GetColumn(0));
+        // The middle of the object's box.
+        return rc.GetPixel(int(27500 / kUnitsPerPixel), int(47500 / kUnitsPerPixel)) != 0xFFFFFFFFu;
+    };
+    O2DDblRect bounds;
+    EXPECT_TRUE(tintedAt(0, story.GetLength(), false, &bounds)) << "the object is in the selection";
+    EXPECT_GE(bounds.bottom, 55000) << "the bounds take the object in";
+    EXPECT_FALSE(tintedAt(0, 3, false, nullptr)) << "only the first word";
+    EXPECT_FALSE(tintedAt(0, story.GetLength(), true, &bounds)) << "bounds only: nothing drawn";
+    EXPECT_GE(bounds.bottom, 55000);
 }

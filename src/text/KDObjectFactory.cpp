@@ -17,6 +17,7 @@
 #include "platform/graphics/pictures/FilterManager.h"
 #include "platform/story/CColumn.h"
 #include "text/GlyphObject.h"
+#include "text/LineAtt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,6 +109,18 @@ Kernel::CPtr<Story::CGlyphPlaceHolder> KDObjectFactory::CreateTextFrame(const St
     if (glyph)
         story = text;
     return glyph;
+}
+
+Kernel::CPtr<Story::CLineAtt> KDObjectFactory::CreateParagraphLine(int32_t width, bool hasColour, uint32_t colour,
+                                                                   bool visible)
+{
+    if (!visible)
+        return Kernel::CPtr<Story::CLineAtt>(new LineAtt());
+    const OrvelGDI::CFillSolid fill{OrvelGDI::CRGBColour(hasColour ? colour : 0)};
+    Kernel::CPtr<LineAtt> line(
+        new LineAtt(OrvelGDI::CLineStyleSolid(std::max(width, 1)), &fill, 0, 0, LineAtt::Indent, 0, 0));
+    line->SetEnabled(true);
+    return line;
 }
 
 namespace {

@@ -33,6 +33,9 @@ public:
     // frame to the text it holds.
     void FinishTextFrame(const Story::ObjectDescription& description, Story::CGlyphPlaceHolder& glyph) override;
 
+    Kernel::CPtr<Story::CLineAtt> CreateParagraphLine(int32_t width, bool hasColour, uint32_t colour,
+                                                      bool visible) override;
+
     // Tables come from the table objects' own module, which sets this at start-up.
     class TableMaker {
     public:

@@ -13,6 +13,10 @@
 #include "text/DocumentStoryRoot.h"
 #include "text/GlyphObject.h"
 #include "text/KDObjectFactory.h"
+#include "text/LineAtt.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CParaAttsDelta.h"
+#include "platform/graphics/CColour.h"
 
 #include <gtest/gtest.h>
 
@@ -187,4 +191,36 @@ TEST(KDObjectFactory, ATextBoxWithoutASizeShrinksToItsText)
     EXPECT_LT(size.cx, KDObjectFactory::kUnsizedFrame / 4);
     EXPECT_LT(size.cy, KDObjectFactory::kUnsizedFrame / 4);
     EXPECT_GE(size.cy, Frame::kMinimumHeight);
+}
+
+TEST(KDObjectFactory, ParagraphBordersAboveAndBelowBecomeTheParagraphsRules)
+{
+    DocumentWithText text;
+    const std::string body =
+        "<w:p><w:pPr><w:pBdr><w:top w:val=\"single\" w:sz=\"8\" w:color=\"FF0000\"/><w:bottom w:val=\"none\"/></w:pBdr>"
+        "</w:pPr><w:r><w:t>Ruled</w:t></w:r></w:p>"
+        "<w:p><w:pPr><w:pBdr><w:bottom w:val=\"double\" w:color=\"auto\"/></w:pBdr></w:pPr><w:r><w:t>Under</w:t></w:r></w:p>";
+    Story::CStory::Fragment piece;
+    std::wstring error;
+    ASSERT_TRUE(Story::TextImport::ImportDocx(WordDocument(body), piece, nullptr, &error)) << error;
+    ASSERT_TRUE(piece.firstParaAtts);
+    const auto* above = dynamic_cast<const LineAtt*>(piece.firstParaAtts->GetAtt(Story::ParaAttNo::kRuleAbove));
+    ASSERT_NE(above, nullptr);
+    EXPECT_TRUE(above->IsVisible());
+    EXPECT_EQ(above->GetLineStyle().GetWidth(), 1000) << "a point";
+    const auto* red = dynamic_cast<const OrvelGDI::CFillSolid*>(above->GetFill());
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->GetColour().GetUntintedRGB(), 0x0000FFu);
+    const auto* none = dynamic_cast<const LineAtt*>(piece.firstParaAtts->GetAtt(Story::ParaAttNo::kRuleBelow));
+    ASSERT_NE(none, nullptr) << "a border turned off is a rule turned off";
+    EXPECT_FALSE(none->IsVisible());
+
+    ASSERT_EQ(piece.paraAtts.size(), 1u);
+    const auto* under = dynamic_cast<const LineAtt*>(piece.paraAtts[0]->GetAtt(Story::ParaAttNo::kRuleBelow));
+    ASSERT_NE(under, nullptr);
+    EXPECT_TRUE(under->IsVisible());
+    EXPECT_EQ(under->GetLineStyle().GetWidth(), 500) << "half a point when no size is given";
+    const auto* black = dynamic_cast<const OrvelGDI::CFillSolid*>(under->GetFill());
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(black->GetColour().GetUntintedRGB(), 0u);
 }

@@ -83,6 +83,16 @@ const char* Attribute(const pugi::xml_node& node, const char* local)
     return nullptr;
 }
 
+// "RRGGBB" as a colour with red in the low byte; false for anything else ("auto").
+bool HexColour(const char* text, uint32_t& colour)
+{
+    if (!text || std::strlen(text) != 6 || std::strspn(text, "0123456789abcdefABCDEF") != 6)
+        return false;
+    const unsigned long v = std::strtoul(text, nullptr, 16);
+    colour = uint32_t((v >> 16) & 0xFF) | uint32_t(v & 0xFF00) | uint32_t((v & 0xFF) << 16);
+    return true;
+}
+
 // A switch such as <w:b/> or <w:b w:val="false"/>.
 bool IsOn(const pugi::xml_node& node)
 {
@@ -173,6 +183,22 @@ private:
 
     static void ParagraphProperties(const pugi::xml_node& pPr, CParaAttsDelta& para)
     {
+        // Borders above and below a paragraph are its rules, made by the host.
+        ObjectFactory* factory = ObjectFactory::GetDefault();
+        if (const pugi::xml_node borders = Child(pPr, "pBdr"); borders && factory)
+            for (const auto& [side, number] : {std::pair{"top", ParaAttNo::kRuleAbove}, std::pair{"bottom", ParaAttNo::kRuleBelow}})
+                if (const pugi::xml_node border = Child(borders, side)) {
+                    const char* kind = Value(border);
+                    const bool visible = kind && std::strcmp(kind, "none") != 0 && std::strcmp(kind, "nil") != 0;
+                    // Eighths of a point; a quarter point at least.
+                    const char* size = Attribute(border, "sz");
+                    const long eighths = std::clamp(size ? std::strtol(size, nullptr, 10) : 4L, 2L, 96L);
+                    uint32_t colour = 0;
+                    const bool coloured = HexColour(Attribute(border, "color"), colour);
+                    if (Kernel::CPtr<CLineAtt> line =
+                            factory->CreateParagraphLine(int32_t(eighths * 125), coloured, colour, visible))
+                        para.AddAtt(number, line.get());
+                }
         if (const pugi::xml_node jc = Child(pPr, "jc"); jc && Value(jc)) {
             const std::string value = Value(jc);
             const int alignment = value == "center"                    ? CParaAtts::kCentre
@@ -445,11 +471,8 @@ private:
     {
         // "RRGGBB" becomes red in the low byte.
         const pugi::xml_node rgb = Child(holder, "srgbClr");
-        const char* value = rgb ? Value(rgb) : nullptr;
-        if (!value || std::strlen(value) != 6)
-            return 0;
-        const unsigned long v = std::strtoul(value, nullptr, 16);
-        return uint32_t((v >> 16) & 0xFF) | uint32_t(v & 0xFF00) | uint32_t((v & 0xFF) << 16);
+        uint32_t colour = 0;
+        return rgb && HexColour(Value(rgb), colour) ? colour : 0;
     }
 
     // Turns in 60000ths of a degree, clockwise; the description's anticlockwise degrees.
@@ -694,12 +717,10 @@ private:
                     ++end;
                 if (cell.span > 1 || end > y + 1)
                     grid.merges.push_back({cell.column, int(y), cell.column + cell.span, int(end)});
-                if (const pugi::xml_node shading = Child(Child(cell.node, "tcPr"), "shd"))
-                    if (const char* fill = Attribute(shading, "fill"); fill && std::strlen(fill) == 6) {
-                        const unsigned long v = std::strtoul(fill, nullptr, 16);
-                        grid.cellFills.emplace_back(y * size_t(columns) + size_t(cell.column),
-                                                    uint32_t((v >> 16) & 0xFF) | uint32_t(v & 0xFF00) | uint32_t((v & 0xFF) << 16));
-                    }
+                uint32_t colour = 0;
+                if (const pugi::xml_node shading = Child(Child(cell.node, "tcPr"), "shd");
+                    shading && HexColour(Attribute(shading, "fill"), colour))
+                    grid.cellFills.emplace_back(y * size_t(columns) + size_t(cell.column), colour);
             }
         if (const pugi::xml_node margins = Child(Child(tbl, "tblPr"), "tblCellMar")) {
             grid.hasCellMargins = true;

@@ -6,6 +6,7 @@
 // the default; readers without a factory leave such objects out.
 #include "platform/kernel/CRefCount.h"
 #include "platform/story/CGlyphPlaceHolder.h"
+#include "platform/story/CLineAtt.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -109,6 +110,13 @@ public:
     virtual void FinishTextFrame(const ObjectDescription& description, CGlyphPlaceHolder& glyph)
     {
         (void)description, (void)glyph;
+    }
+    // A paragraph's rule: a solid line of the width (document units) in the
+    // colour (black when none is given), or, not visible, no line at all.
+    virtual Kernel::CPtr<CLineAtt> CreateParagraphLine(int32_t width, bool hasColour, uint32_t colour, bool visible)
+    {
+        (void)width, (void)hasColour, (void)colour, (void)visible;
+        return nullptr;
     }
     // A table of the description's grid: its glyph, and through `cells`
     // each cell's story, row by row. The reader fills the stories and then

@@ -4,8 +4,10 @@
 #include "objects/tables/TableObject.h"
 #include "objects/text/StoryRootScope.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/table/CCell.h"
+#include "platform/table/CCellBorder.h"
 #include "platform/table/CRange.h"
 
 #include <algorithm>
@@ -16,6 +18,11 @@ namespace {
 constexpr int32_t kRowHeight = 18000;
 // A column without a width of its own: an inch.
 constexpr int32_t kColumnWidth = 72000;
+
+// The description names sides by the table's own masks.
+static_assert(Table::CTable::kBorderTop == 1 && Table::CTable::kBorderBottom == 8 && Table::CTable::kBorderLeft == 64
+              && Table::CTable::kBorderRight == 128 && Table::CTable::kBorderInsideH == 16
+              && Table::CTable::kBorderInsideV == 32);
 
 } // namespace
 
@@ -69,6 +76,13 @@ void InlineTableMaker::Finish(DrawObject& object, const Story::ObjectDescription
         const OrvelGDI::CFillSolid fill{OrvelGDI::CRGBColour(colour)};
         if (y < grid.rows)
             cells->SetFill(Table::CRange(x, y, x + 1, y + 1), &fill, nullptr);
+    }
+    for (const auto& border : grid.borders) {
+        const Table::CRange range(border.firstColumn, border.firstRow, border.endColumn, border.endRow);
+        const OrvelGDI::CFillSolid fill{OrvelGDI::CRGBColour(border.colour)};
+        const OrvelGDI::CLineStyleSolid line(std::max(border.width, 1));
+        if (!range.IsEmpty() && range.x1 <= grid.columns && range.y1 <= grid.rows)
+            cells->SetBorder(range, border.sides, Table::CCellBorder(&fill, &line));
     }
     // Columns as given; rows as given, grown to their text unless kept exact.
     for (int x = 0; x < grid.columns && x < int(grid.columnWidths.size()); ++x)

@@ -722,6 +722,17 @@ private:
                     shading && HexColour(Attribute(shading, "fill"), colour))
                     grid.cellFills.emplace_back(y * size_t(columns) + size_t(cell.column), colour);
             }
+        // The table's own lines over the whole grid, then each cell's over its cell (or merged cell).
+        Borders(Child(Child(tbl, "tblPr"), "tblBorders"), {0, 0, columns, int(rows.size())}, true, grid.borders);
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (const Cell& cell : rows[y]) {
+                ObjectDescription::TableGrid::Border range{cell.column, int(y), cell.column + cell.span, int(y) + 1};
+                for (const auto& merge : grid.merges)
+                    if (merge.firstColumn == cell.column && merge.firstRow == int(y))
+                        range.endRow = merge.endRow;
+                if (!cell.continues)
+                    Borders(Child(Child(cell.node, "tcPr"), "tcBorders"), range, false, grid.borders);
+            }
         if (const pugi::xml_node margins = Child(Child(tbl, "tblPr"), "tblCellMar")) {
             grid.hasCellMargins = true;
             const char* sides[4][2] = {{"left", "start"}, {"top", "top"}, {"right", "end"}, {"bottom", "bottom"}};
@@ -750,6 +761,29 @@ private:
         m_out->Para() = CParaAttsDelta();
         m_out->EndParagraph();
         return true;
+    }
+
+    // The lines a border list draws over a range of cells: single lines and
+    // any other drawn kind as solid lines; "none" and "nil" leave the side as it is.
+    static void Borders(const pugi::xml_node& list, const ObjectDescription::TableGrid::Border& range, bool inside,
+                        std::vector<ObjectDescription::TableGrid::Border>& out)
+    {
+        if (!list)
+            return;
+        const std::pair<const char*, unsigned> sides[] = {{"top", 1},   {"bottom", 8},   {"left", 64},     {"start", 64},
+                                                           {"right", 128}, {"end", 128}, {"insideH", 16}, {"insideV", 32}};
+        for (const auto& [name, side] : sides) {
+            const pugi::xml_node line = Child(list, name);
+            const char* kind = line ? Value(line) : nullptr;
+            if (!kind || std::strcmp(kind, "none") == 0 || std::strcmp(kind, "nil") == 0 || (!inside && side >= 16 && side <= 32))
+                continue;
+            ObjectDescription::TableGrid::Border border = range;
+            border.sides = side;
+            const char* size = Attribute(line, "sz");
+            border.width = int32_t(std::clamp(size ? std::strtol(size, nullptr, 10) : 4L, 2L, 96L) * 125);
+            HexColour(Attribute(line, "color"), border.colour);
+            out.push_back(border);
+        }
     }
 
     CStyleSheet* m_sheet;

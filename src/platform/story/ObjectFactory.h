@@ -77,6 +77,20 @@ struct ObjectDescription {
         std::vector<Merge> merges;
         // Solid colours of cells, by the cell's index (row by row).
         std::vector<std::pair<size_t, uint32_t>> cellFills;
+        // Lines drawn along cells: the sides (1 top, 8 bottom, 64 left, 128
+        // right, 16 between rows, 32 between columns) of a range of cells
+        // (from the first column and row to before the end ones), a solid
+        // line of the width in the colour.
+        struct Border {
+            int firstColumn = 0;
+            int firstRow = 0;
+            int endColumn = 0;
+            int endRow = 0;
+            unsigned sides = 0;
+            int32_t width = 0;
+            uint32_t colour = 0;
+        };
+        std::vector<Border> borders;
         // Every cell's margins: left, top, right, bottom.
         bool hasCellMargins = false;
         int32_t cellMargins[4] = {0, 0, 0, 0};

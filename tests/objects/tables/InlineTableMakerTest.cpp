@@ -8,6 +8,7 @@
 #include "platform/story/CStory.h"
 #include "platform/story/CTextImport.h"
 #include "platform/table/CCell.h"
+#include "platform/table/CCellBorder.h"
 #include "platform/table/CTable.h"
 #include "text/DocumentStoryRoot.h"
 #include "text/GlyphObject.h"
@@ -22,10 +23,13 @@ std::string WordTable()
     // spans two columns, the second row's first cell runs down two rows.
     const std::string body =
         "<w:p><w:r><w:t>Before</w:t></w:r></w:p>"
-        "<w:tbl><w:tblPr><w:tblCellMar><w:left w:w=\"100\"/><w:right w:w=\"200\"/></w:tblCellMar></w:tblPr>"
+        "<w:tbl><w:tblPr><w:tblBorders><w:top w:val=\"single\" w:sz=\"8\" w:color=\"00FF00\"/>"
+        "<w:insideH w:val=\"nil\"/></w:tblBorders>"
+        "<w:tblCellMar><w:left w:w=\"100\"/><w:right w:w=\"200\"/></w:tblCellMar></w:tblPr>"
         "<w:tblGrid><w:gridCol w:w=\"1440\"/><w:gridCol w:w=\"1440\"/><w:gridCol w:w=\"2880\"/></w:tblGrid>"
         "<w:tr><w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr><w:p><w:r><w:t>Wide</w:t></w:r></w:p></w:tc>"
-        "<w:tc><w:tcPr><w:shd w:fill=\"FF0000\"/></w:tcPr><w:p><w:r><w:t>R</w:t></w:r></w:p></w:tc></w:tr>"
+        "<w:tc><w:tcPr><w:shd w:fill=\"FF0000\"/><w:tcBorders><w:right w:val=\"double\" w:sz=\"16\"/></w:tcBorders>"
+        "</w:tcPr><w:p><w:r><w:t>R</w:t></w:r></w:p></w:tc></w:tr>"
         "<w:tr><w:tc><w:tcPr><w:vMerge w:val=\"restart\"/></w:tcPr><w:p><w:r><w:t>Tall</w:t></w:r></w:p></w:tc>"
         "<w:tc><w:p><w:r><w:t>b</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>c</w:t></w:r></w:p></w:tc></w:tr>"
         "<w:tr><w:trPr><w:trHeight w:val=\"720\" w:hRule=\"exact\"/></w:trPr>"
@@ -99,6 +103,21 @@ TEST(InlineTableMaker, AWordTableBecomesATableObjectInItsOwnParagraph)
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->GetColour().GetUntintedRGB(), 0x0000FFu);
     EXPECT_EQ(grid.GetCell(1, 1)->GetStory()->GetRoot(), scene.document.GetStoryRoot());
+    // The table's top line along the top row; the red cell's own right line.
+    struct Line {
+        int x, y, side;
+        bool drawn;
+        double width;
+    } lines[] = {{0, 0, Table::CCell::kTop, true, 1000}, {2, 0, Table::CCell::kTop, true, 1000},
+                 {2, 0, Table::CCell::kRight, true, 2000}, {1, 1, Table::CCell::kRight, false, 0}};
+    for (const Line& l : lines) {
+        const Table::CCellBorder* border = grid.GetCell(l.x, l.y)->GetBorder(l.side);
+        const bool drawn = border && border->IsVisible();
+        EXPECT_EQ(drawn, l.drawn) << l.x << "," << l.y << " side " << l.side;
+        if (drawn && l.drawn) {
+            EXPECT_EQ(border->GetWidth(), l.width);
+        }
+    }
     EXPECT_EQ(table->GetObjectSize().cx, grid.GetBBox().Width());
 }
 

@@ -3,6 +3,7 @@
 #include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureKinds.h"
+#include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/QuickShape.h"
 #include "objects/text/Frame.h"
 #include "objects/text/ShapedFrame.h"
@@ -15,6 +16,8 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/graphics/pictures/FilterManager.h"
+#include "platform/raster/CBrightnessContrastParams.h"
+#include "platform/raster/CCompositeFilterParams.h"
 #include "platform/story/CColumn.h"
 #include "text/GlyphObject.h"
 #include "text/LineAtt.h"
@@ -47,7 +50,7 @@ Kernel::CPtr<Story::CGlyphPlaceHolder> KDObjectFactory::CreatePictureFromData(co
     // The bytes say what they are: the name given with them is not trusted for that.
     Kernel::CPtr<OrvelGDI::DocResource> resource = OrvelGDI::FilterManager::GetInstance().Import(
         data, OCGuid{}, {}, m_document ? m_document->GetResourceTable() : nullptr);
-    return Wrap(CreatePictureObjectForResource(resource.get()), description);
+    return Wrap(Adjusted(CreatePictureObjectForResource(resource.get()), description), description);
 }
 
 Kernel::CPtr<Story::CGlyphPlaceHolder> KDObjectFactory::CreatePictureFromFile(const std::filesystem::path& path,
@@ -56,7 +59,19 @@ Kernel::CPtr<Story::CGlyphPlaceHolder> KDObjectFactory::CreatePictureFromFile(co
     // The program's manager reuses a picture the document holds and says why a file failed.
     Kernel::CPtr<OrvelGDI::DocResource> resource = OrvelGDI::FilterManager::GetInstance().ImportPictureFile(
         m_document ? m_document->GetResourceTable() : nullptr, path, true);
-    return Wrap(CreatePictureObjectForResource(resource.get()), description);
+    return Wrap(Adjusted(CreatePictureObjectForResource(resource.get()), description), description);
+}
+
+std::unique_ptr<DrawObject> KDObjectFactory::Adjusted(std::unique_ptr<DrawObject> picture,
+                                                     const Story::ObjectDescription& description)
+{
+    auto* bitmap = dynamic_cast<BitmapObject*>(picture.get());
+    if (bitmap && (description.brightness != 0 || description.contrast != 0)) {
+        CCompositeFilterParams adjustments;
+        adjustments.AddParams(CBrightnessContrastParams(description.brightness, description.contrast));
+        bitmap->SetAdjustments(&adjustments);
+    }
+    return picture;
 }
 
 Kernel::CPtr<Story::CGlyphPlaceHolder> KDObjectFactory::CreateShape(const Story::ObjectDescription& description)

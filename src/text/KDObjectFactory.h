@@ -62,5 +62,9 @@ public:
     static std::unique_ptr<OrvelGDI::CFill> MakeFill(const Story::ObjectDescription::Fill& fill, const CRect& box);
 
 private:
+    // A bitmap with the description's brightness and contrast.
+    static std::unique_ptr<DrawObject> Adjusted(std::unique_ptr<DrawObject> picture,
+                                                const Story::ObjectDescription& description);
+
     KendrelDoc* m_document; // not owned
 };

@@ -1,7 +1,11 @@
 // Shapes, gradients and text boxes met in rich text become the document's
 // own objects, anchored in the text.
 #include "document/core/KendrelDoc.h"
+#include "objects/pictures/BitmapObject.h"
+#include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/QuickShape.h"
+#include "platform/raster/CBrightnessContrastParams.h"
+#include "platform/raster/CCompositeFilterParams.h"
 #include "objects/text/Frame.h"
 #include "objects/text/ShapedFrame.h"
 #include "platform/common/archive/OCCompressionArchive.h"
@@ -24,11 +28,13 @@ namespace {
 
 using Description = Story::ObjectDescription;
 
-// A Word 2007 document holding the body given.
-std::string WordDocument(const std::string& body)
+// A Word 2007 document holding the body given, and other parts by name.
+std::string WordDocument(const std::string& body, const std::vector<std::pair<std::string, std::string>>& parts = {})
 {
     OCCompressionArchive archive;
     EXPECT_TRUE(archive.NewArchive());
+    for (const auto& [name, data] : parts)
+        archive.AddFile(name.c_str(), std::string_view(data));
     const std::string document =
         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
         "xmlns:wp=\"wp\" xmlns:a=\"a\" xmlns:wps=\"wps\" xmlns:mc=\"mc\"><w:body>"
@@ -223,4 +229,50 @@ TEST(KDObjectFactory, ParagraphBordersAboveAndBelowBecomeTheParagraphsRules)
     const auto* black = dynamic_cast<const OrvelGDI::CFillSolid*>(under->GetFill());
     ASSERT_NE(black, nullptr);
     EXPECT_EQ(black->GetColour().GetUntintedRGB(), 0u);
+}
+
+TEST(KDObjectFactory, APicturesBrightnessAndContrastComeWithIt)
+{
+    RegisterPictureClasses();
+    DocumentWithText text;
+    // One pixel of PNG.
+    const std::string hex = "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de"
+                            "0000000c49444154789c63f8cfc0000003010100c9fe92ef0000000049454e44ae426082";
+    std::string png;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        png += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    const std::string relations =
+        "<Relationships><Relationship Id=\"rId5\" Target=\"media/image1.png\"/></Relationships>";
+    struct Case {
+        const char* lum;
+        int brightness, contrast;
+        bool adjusted;
+    } cases[] = {{"<a:lum bright=\"20000\" contrast=\"-40000\"/>", 20, -40, true}, {"", 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lum);
+        const std::string body = "<w:p><w:r><w:drawing><wp:inline><wp:extent cx=\"914400\" cy=\"914400\"/><a:graphic>"
+                                 "<a:graphicData><a:blip r:embed=\"rId5\" xmlns:r=\"r\">" + std::string(c.lum)
+                                 + "</a:blip></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+        Story::CStory::Fragment piece;
+        std::wstring error;
+        ASSERT_TRUE(Story::TextImport::ImportDocx(
+            WordDocument(body, {{"word/_rels/document.xml.rels", relations}, {"word/media/image1.png", png}}), piece,
+            nullptr, &error))
+            << error;
+        const GlyphObject* glyph = OnlyObject(piece);
+        ASSERT_NE(glyph, nullptr);
+        auto* bitmap = dynamic_cast<BitmapObject*>(glyph->GetObject());
+        ASSERT_NE(bitmap, nullptr);
+        if (!c.adjusted) {
+            EXPECT_TRUE(!bitmap->GetAdjustments() || bitmap->GetAdjustments()->IsIdentity());
+            continue;
+        }
+        const auto* all = dynamic_cast<const CCompositeFilterParams*>(bitmap->GetAdjustments());
+        ASSERT_NE(all, nullptr);
+        ASSERT_EQ(all->GetCount(), 1);
+        const auto* light = dynamic_cast<const CBrightnessContrastParams*>(all->GetAt(0));
+        ASSERT_NE(light, nullptr);
+        EXPECT_EQ(light->GetBrightness(), c.brightness);
+        EXPECT_EQ(light->GetContrast(), c.contrast);
+    }
 }

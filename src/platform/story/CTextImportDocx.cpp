@@ -580,6 +580,15 @@ private:
             if (relation == m_relations.end() || !m_archive->GetFileSize(relation->second.c_str(), size)
                 || size == 0 || size > kMaxPictureSize || !m_archive->Extract(bytes, relation->second.c_str()))
                 continue;
+            // Brightness and contrast in thousandths of a percent.
+            if (const pugi::xml_node light = Child(blip, "lum")) {
+                const auto percent = [&](const char* key) {
+                    const char* value = Attribute(light, key);
+                    return int(std::clamp(value ? std::strtol(value, nullptr, 10) / 1000 : 0L, -100L, 100L));
+                };
+                description.brightness = percent("bright");
+                description.contrast = percent("contrast");
+            }
             const std::string& part = relation->second;
             const std::wstring name = Wide(part.substr(part.rfind('/') + 1).c_str());
             if (Kernel::CPtr<CGlyphPlaceHolder> object = factory->CreatePictureFromData(bytes, name, description))

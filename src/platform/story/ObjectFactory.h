@@ -31,6 +31,10 @@ struct ObjectDescription {
     int32_t horizontalOffset = 0;
     int32_t verticalOffset = 0;
 
+    // A picture's brightness and contrast, each -100..100 (0 changes nothing).
+    int brightness = 0;
+    int contrast = 0;
+
     // The outline drawn round the object (plain frames and objects without one: 0).
     enum ShapeKind { kNoShape = 0, kEllipse = 10, kRectangle = 12, kRoundedRectangle = 13 };
     int shapeKind = kNoShape;

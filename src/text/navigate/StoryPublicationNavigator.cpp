@@ -314,6 +314,47 @@ Story::CColumn* StoryPublicationNavigator::FindNearestColumn(CPoint point, Story
     return best;
 }
 
+bool StoryPublicationNavigator::MoveWindowAway(IAvoidedWindow& window, const Story::CStory& story, size_t from,
+                                               size_t to)
+{
+    if (to < from)
+        std::swap(from, to);
+    if (!m_view || IsRangeOverset(story, from, to))
+        return false;
+    const CRect paper = GetRangeRect(story, from, to);
+    if (paper.IsRectEmpty())
+        return false;
+    const CPoint topLeft = m_view->PaperToClient(paper.TopLeft());
+    const CPoint bottomRight = m_view->PaperToClient(paper.BottomRight());
+    window.MoveAwayFrom({CRect(topLeft, bottomRight).Normalized()});
+    return true;
+}
+
+bool StoryPublicationNavigator::ShowSelection(const Selection* selection, DrawObject* object, const CRect* paper)
+{
+    if (selection && selection->GetCount() > 0)
+        object = selection->GetObjectAt(0);
+    auto* spread = object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
+    if (!m_view || !object || !spread)
+        return false;
+    MakeReady();
+    TileEngine* tiles = m_view->GetTileEngine();
+    CRect rect = paper ? *paper : CRect();
+    if (tiles) {
+        if (rect.IsRectEmpty())
+            rect = tiles->GetSpreadToViewTransform(spread).Applied(
+                selection && selection->GetCount() > 0 ? selection->GetBoundingRect(spread) : object->GetBBox(true));
+        if (tiles->GetCurrentSpread() != spread)
+            tiles->ShowSpread(spread);
+    }
+    if (selection && selection->GetCount() > 0)
+        m_view->SelectObjects(*selection, true, false);
+    else
+        m_view->SelectObject(object, true);
+    ScrollToRect(rect.Normalized());
+    return true;
+}
+
 DrawObject* StoryPublicationNavigator::GetObjectOfCell(const Table::CCell& cell)
 {
     return cell.GetColumn() ? TextObject::StoryGetFrameAt(cell.GetColumn()) : nullptr;

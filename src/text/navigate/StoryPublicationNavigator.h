@@ -7,6 +7,7 @@
 #include "text/navigate/StoryNavigator.h"
 
 class KendrelView;
+class Selection;
 namespace Table {
 class CCell;
 }
@@ -48,6 +49,14 @@ public:
     // its tool edits.
     Story::CColumn* FindNearestColumn(CPoint point, Story::CColumn* start = nullptr, DrawObject* excluded = nullptr,
                                       bool editableOnly = false);
+
+    // Moves the window off the range's text when both ends of it are composed
+    // and shown; false otherwise (nothing moves).
+    bool MoveWindowAway(IAvoidedWindow& window, const Story::CStory& story, size_t from, size_t to);
+    // Puts the objects of the selection (or the one object) in the view's
+    // selection and shows the rectangle (paper), else the selection's box,
+    // else the object's; false without objects.
+    bool ShowSelection(const Selection* selection, DrawObject* object, const CRect* paper = nullptr);
 
     // The text object that shows a table cell; null when none does.
     DrawObject* GetObjectOfCell(const Table::CCell& cell);

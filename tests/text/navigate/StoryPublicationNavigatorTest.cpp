@@ -180,3 +180,28 @@ TEST(StoryPublicationNavigator, ATableCellIsShownThroughItsTable)
     EXPECT_TRUE(visible.PtInRect(area.CenterPoint()));
     EXPECT_LT(visible.Width(), 3 * std::abs(area.Width())) << "zoomed in on the cell, not the page";
 }
+
+TEST(StoryPublicationNavigator, ADialogIsMovedOffShownTextAndASelectionIsShown)
+{
+    TextPage page;
+    StoryPublicationNavigator navigator(&page.doc, page.view.get());
+    Window dialog;
+    EXPECT_TRUE(navigator.MoveWindowAway(dialog, page.Story(), 4, 9));
+    EXPECT_EQ(dialog.moves, 1);
+    EXPECT_FALSE(navigator.MoveWindowAway(dialog, page.Story(), 0, page.Story().GetLength())) << "overset";
+    EXPECT_EQ(dialog.moves, 1);
+
+    // A second frame far off, shown with its selection: selected and zoomed to.
+    auto* other = new Frame;
+    other->InitialiseInRect(CRect(300000, 300000, 400000, 340000));
+    page.doc.GetSpread(0)->GetTopLayer()->AppendChild(other);
+    Selection selection(&page.doc);
+    selection.Add(other);
+    ASSERT_TRUE(navigator.ShowSelection(&selection, nullptr));
+    EXPECT_EQ(page.view->GetSelection()->GetSingleObject(), other);
+    EXPECT_TRUE(page.view->GetVisibleRect().PtInRect(CPoint(350000, 320000)));
+    EXPECT_FALSE(page.view->GetVisibleRect().PtInRect(CPoint(72000, 72000))) << "zoomed in on it";
+    ASSERT_TRUE(navigator.ShowSelection(nullptr, page.frame));
+    EXPECT_EQ(page.view->GetSelection()->GetSingleObject(), page.frame);
+    EXPECT_FALSE(navigator.ShowSelection(nullptr, nullptr));
+}

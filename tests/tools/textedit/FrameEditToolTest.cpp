@@ -494,4 +494,13 @@ TEST(FrameEditTool, AClickOnAPlacedNoteEditsTheNotesTextAndTheEditUndoes)
     EXPECT_EQ(s.Tool()->GetTextSelection()->GetStory(), &s.Story());
     EXPECT_EQ(s.Caret(), 3u);
     EXPECT_EQ(body->GetLayoutCount(), 0u);
+
+    // The note taken out of the text while its text is edited: the caret goes back to the frame's text.
+    s.Click(noteAt(1));
+    ASSERT_EQ(s.Tool()->GetTextSelection()->GetStory(), body.get());
+    ASSERT_TRUE(s.Story().DeleteText(5, 6));
+    s.Root()->FullUpdate();
+    s.Tool()->OnTextSelectionChanged();
+    EXPECT_EQ(s.Tool()->GetTextSelection()->GetStory(), &s.Story());
+    EXPECT_EQ(body->GetLayoutCount(), 0u);
 }

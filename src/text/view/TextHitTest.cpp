@@ -103,6 +103,9 @@ bool TextHitTest::ApplyHitToSelection(const TextHitTest& hit, Story::CSelection&
         }
     }
     if (addRange && !extend) {
+        // A second click into a range already made takes that range out again.
+        if (!hit.IsStayInLayout() && selection.RemoveRangeAt(pos))
+            return true;
         selection.FastAddRange(pos, pos);
         return true;
     }

@@ -133,6 +133,25 @@ TEST(TextHitTest, StayingInALayoutAndStrictTestsMissWhatTheyShould)
     EXPECT_FALSE(strict.HitTestFrame(*s.frame));
 }
 
+TEST(TextHitTest, AnAddedRangeClickedAgainIsTakenOut)
+{
+    FrameScene s;
+    Kernel::CPtr<Story::CSelection> selection(new Story::CSelection(&s.Story()));
+    selection->SetRange(0, 5);
+    selection->FastAddRange(10, 20);
+    TextHitTest inside(s.Before(12), false, nullptr);
+    ASSERT_TRUE(inside.HitTestFrame(*s.frame));
+    ASSERT_TRUE(TextHitTest::ApplyHitToSelection(inside, *selection, false, true));
+    ASSERT_EQ(selection->GetRanges().size(), 1u) << "the range clicked into went";
+    EXPECT_EQ(selection->GetRanges()[0].from, 0u);
+    EXPECT_EQ(selection->GetRanges()[0].to, 5u);
+    // Clicked into the last range left: a caret is added, the range stays.
+    TextHitTest again(s.Before(2), false, nullptr);
+    ASSERT_TRUE(again.HitTestFrame(*s.frame));
+    ASSERT_TRUE(TextHitTest::ApplyHitToSelection(again, *selection, false, true));
+    EXPECT_EQ(selection->GetRanges().size(), 2u);
+}
+
 TEST(TextHitTest, AClickOnAnObjectInTheTextSelectsItsGlyph)
 {
     FrameScene s;

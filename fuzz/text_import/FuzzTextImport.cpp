@@ -57,6 +57,7 @@ public:
         for (const auto& merge : grid.merges)
             Check(merge.firstColumn < merge.endColumn && merge.endColumn <= grid.columns && merge.firstRow < merge.endRow
                   && merge.endRow <= grid.rows);
+        Check(grid.cellWidths.size() == size_t(grid.columns) * size_t(grid.rows));
         for (const auto& [cell, colour] : grid.cellFills)
             Check(cell < size_t(grid.columns) * size_t(grid.rows));
         cells.clear();

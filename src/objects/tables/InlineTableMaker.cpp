@@ -85,9 +85,16 @@ void InlineTableMaker::Finish(DrawObject& object, const Story::ObjectDescription
             cells->SetBorder(range, border.sides, Table::CCellBorder(&fill, &line));
     }
     // Columns as given; rows as given, grown to their text unless kept exact.
-    for (int x = 0; x < grid.columns && x < int(grid.columnWidths.size()); ++x)
-        if (grid.columnWidths[size_t(x)] > 0)
-            cells->SetColWidth(x, grid.columnWidths[size_t(x)]);
+    for (int x = 0; x < grid.columns; ++x) {
+        int32_t width = 0;
+        for (int y = 0; y < grid.rows; ++y)
+            if (const size_t at = size_t(y) * size_t(grid.columns) + size_t(x); at < grid.cellWidths.size())
+                width = std::max(width, grid.cellWidths[at]);
+        if (width <= 0 && x < int(grid.columnWidths.size()))
+            width = grid.columnWidths[size_t(x)];
+        if (width > 0)
+            cells->SetColWidth(x, width);
+    }
     table->Recompose();
     for (int y = 0; y < grid.rows; ++y) {
         const auto [given, rule] = y < int(grid.rowHeights.size()) ? grid.rowHeights[size_t(y)]

@@ -713,6 +713,15 @@ private:
         grid.columns = columns;
         grid.rows = int(rows.size());
         grid.columnWidths.resize(size_t(columns), 0);
+        grid.cellWidths.assign(size_t(columns) * rows.size(), 0);
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (const Cell& cell : rows[y])
+                if (const pugi::xml_node width = Child(Child(cell.node, "tcPr"), "tcW"); width && cell.span == 1) {
+                    // Twentieths of a point ("dxa", the default); shares of the page are left to the grid.
+                    const char* type = Attribute(width, "type");
+                    if (!type || std::strcmp(type, "dxa") == 0)
+                        grid.cellWidths[y * size_t(columns) + size_t(cell.column)] = Twips(Measure(width));
+                }
         const auto cellAt = [&](size_t y, int x) -> const Cell* {
             for (const Cell& cell : rows[y])
                 if (cell.column == x)

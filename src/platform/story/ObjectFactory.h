@@ -71,6 +71,9 @@ struct ObjectDescription {
         std::vector<std::pair<int32_t, int>> rowHeights;
         // Per column: its width (0: none given).
         std::vector<int32_t> columnWidths;
+        // Per cell, row by row: the width given for a cell of one column (0: none).
+        // A column takes the largest given for its cells, else its own.
+        std::vector<int32_t> cellWidths;
         // Cells made one: from the first column and row to before the end ones.
         struct Merge {
             int firstColumn = 0;

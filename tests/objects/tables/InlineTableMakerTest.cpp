@@ -121,6 +121,31 @@ TEST(InlineTableMaker, AWordTableBecomesATableObjectInItsOwnParagraph)
     EXPECT_EQ(table->GetObjectSize().cx, grid.GetBBox().Width());
 }
 
+TEST(InlineTableMaker, ColumnsTakeTheWidestWidthGivenForTheirCells)
+{
+    DocumentWithTables scene;
+    // No grid: the cells say how wide they are (the second column by its widest cell).
+    const std::string body =
+        "<w:tbl><w:tr><w:tc><w:tcPr><w:tcW w:w=\"2880\" w:type=\"dxa\"/></w:tcPr><w:p/></w:tc>"
+        "<w:tc><w:tcPr><w:tcW w:w=\"720\"/></w:tcPr><w:p/></w:tc></w:tr>"
+        "<w:tr><w:tc><w:p/></w:tc><w:tc><w:tcPr><w:tcW w:w=\"1440\"/></w:tcPr><w:p/></w:tc></w:tr>"
+        "<w:tr><w:tc><w:tcPr><w:tcW w:w=\"5000\" w:type=\"pct\"/></w:tcPr><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl>";
+    OCCompressionArchive archive;
+    ASSERT_TRUE(archive.NewArchive());
+    const std::string document =
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" + body +
+        "</w:body></w:document>";
+    archive.AddFile("word/document.xml", std::string_view(document));
+    ASSERT_TRUE(archive.CloseArchive());
+    Story::CStory::Fragment piece;
+    ASSERT_TRUE(Story::TextImport::ImportDocx(archive.TakeMemory(), piece, nullptr, nullptr));
+    ASSERT_EQ(piece.objects.size(), 1u);
+    auto* table = dynamic_cast<TableObject*>(static_cast<const GlyphObject*>(piece.objects.front().second.get())->GetObject());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetTable()->GetColWidth(0), 144000) << "a share of the page is not a width";
+    EXPECT_EQ(table->GetTable()->GetColWidth(1), 72000);
+}
+
 TEST(InlineTableMaker, WithoutATableMakerTheTableIsReadAsParagraphs)
 {
     DocumentWithTables scene;

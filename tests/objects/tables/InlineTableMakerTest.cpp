@@ -17,6 +17,19 @@
 
 namespace {
 
+// A Word 2007 document holding the body given.
+std::string WordDocument(const std::string& body)
+{
+    OCCompressionArchive archive;
+    EXPECT_TRUE(archive.NewArchive());
+    const std::string document =
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" + body +
+        "</w:body></w:document>";
+    archive.AddFile("word/document.xml", std::string_view(document));
+    EXPECT_TRUE(archive.CloseArchive());
+    return archive.TakeMemory();
+}
+
 std::string WordTable()
 {
     // Three columns of an inch, an inch and two; the first row's first cell
@@ -36,14 +49,7 @@ std::string WordTable()
         "<w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc>"
         "<w:tc><w:p><w:r><w:t>e</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>f</w:t></w:r><w:r><w:t>f</w:t></w:r></w:p></w:tc></w:tr>"
         "</w:tbl><w:p><w:r><w:t>After</w:t></w:r></w:p>";
-    OCCompressionArchive archive;
-    EXPECT_TRUE(archive.NewArchive());
-    const std::string document =
-        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" + body +
-        "</w:body></w:document>";
-    archive.AddFile("word/document.xml", std::string_view(document));
-    EXPECT_TRUE(archive.CloseArchive());
-    return archive.TakeMemory();
+    return WordDocument(body);
 }
 
 struct DocumentWithTables {
@@ -130,15 +136,8 @@ TEST(InlineTableMaker, ColumnsTakeTheWidestWidthGivenForTheirCells)
         "<w:tc><w:tcPr><w:tcW w:w=\"720\"/></w:tcPr><w:p/></w:tc></w:tr>"
         "<w:tr><w:tc><w:p/></w:tc><w:tc><w:tcPr><w:tcW w:w=\"1440\"/></w:tcPr><w:p/></w:tc></w:tr>"
         "<w:tr><w:tc><w:tcPr><w:tcW w:w=\"5000\" w:type=\"pct\"/></w:tcPr><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl>";
-    OCCompressionArchive archive;
-    ASSERT_TRUE(archive.NewArchive());
-    const std::string document =
-        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" + body +
-        "</w:body></w:document>";
-    archive.AddFile("word/document.xml", std::string_view(document));
-    ASSERT_TRUE(archive.CloseArchive());
     Story::CStory::Fragment piece;
-    ASSERT_TRUE(Story::TextImport::ImportDocx(archive.TakeMemory(), piece, nullptr, nullptr));
+    ASSERT_TRUE(Story::TextImport::ImportDocx(WordDocument(body), piece, nullptr, nullptr));
     ASSERT_EQ(piece.objects.size(), 1u);
     auto* table = dynamic_cast<TableObject*>(static_cast<const GlyphObject*>(piece.objects.front().second.get())->GetObject());
     ASSERT_NE(table, nullptr);

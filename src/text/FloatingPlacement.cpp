@@ -106,7 +106,13 @@ FloatingPlacement::Result FloatingPlacement::Place(const AnchoredObjectSettings&
                            : settings.h.area == S::AREA_GLYPH ? areas.textMargin
                                                               : h;
         result.fits = Within(result.left, width, bound.left, bound.right);
+        result.boundLeft = bound.left;
+        result.boundRight = bound.right;
     }
+    // Objects set against the right move left to clear others, the rest right.
+    result.direction = hAlign == S::OUTSIDE_AFTER || hAlign == S::INSIDE_RIGHT ? -1 : 1;
+    if (mirror)
+        result.direction = -result.direction;
     if (result.fits && settings.v.isKeepWithin) {
         const Box& bound = !IsInside(vAlign)                  ? areas.pageMargin
                            : settings.v.area == S::AREA_GLYPH ? areas.column

@@ -3,6 +3,8 @@
 // from its settings and the areas around its anchor, and whether it stays
 // within the areas its settings keep it in.
 #include "platform/geometry/CRect.h"
+
+#include <cmath>
 #include "text/AnchoredObjectSettings.h"
 
 class FloatingPlacement {
@@ -35,6 +37,11 @@ public:
         bool fits = true;
         // The horizontal align in effect (mirrored on a left-hand page).
         AnchoredObjectSettings::Align hAlign = AnchoredObjectSettings::INSIDE_LEFT;
+        // Where the box must stay across (unbounded when it need not).
+        double boundLeft = -HUGE_VAL;
+        double boundRight = HUGE_VAL;
+        // The way the box moves to clear other objects: 1 right, -1 left.
+        int direction = 1;
     };
 
     // Every area the column's own: for a column that knows nothing of its page.

@@ -16,6 +16,7 @@
 #include "platform/graphics/CRenderSessions.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CColumn.h"
+#include "platform/story/CGlyphAtts.h"
 #include "platform/story/CLine.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
@@ -23,6 +24,7 @@
 #include "text/GlyphAnchorRecord.h"
 #include "text/ReadNodeObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -46,6 +48,11 @@ Story::CWrapShape::Side WrapSide(const WrapOutline& wrap)
     default: return Story::CWrapShape::kBothSides;
     }
 }
+
+// The anchor mark is this wide for its height; the picture mark as wide as
+// tall, with a tenth of that either side.
+constexpr double kAnchorAspect = 0.6;
+constexpr double kPictureMarkAspect = 1.0;
 
 // The older form's defaults: alignment 2, an indent of 22500 and margins of 4500.
 constexpr int kLegacyAlign = 2;
@@ -155,6 +162,13 @@ void GlyphObject::SetRunMetrics(double fontSize, double ascent, double descent) 
     m_fontDescent = descent;
 }
 
+void GlyphObject::SetRunAtts(const Story::CGlyphAtts& atts) const
+{
+    m_wrapTopBottom = atts.objectWrapTopBottom;
+    m_floatingIcon = atts.floatingAsIcon;
+    m_inlineIcon = atts.objectAsIcon;
+}
+
 double GlyphObject::GetInlineScale() const
 {
     if (m_settings.isFloating || !m_settings.isInlineScale)
@@ -179,15 +193,19 @@ double GlyphObject::GetOffsetDown() const
 
 double GlyphObject::GetWidth() const
 {
-    if (m_settings.isFloating || !m_object)
+    if (!m_object)
         return 0;
+    if (m_settings.isFloating)
+        return m_floatingIcon ? m_fontSize * kAnchorAspect : 0;
+    if (m_inlineIcon)
+        return m_fontAscent * kPictureMarkAspect * 1.2;
     const CRect box = GetBox(), margins = GetMargins();
     return (double(box.Width()) + margins.left + margins.right) * GetInlineScale();
 }
 
 double GlyphObject::GetAscent() const
 {
-    if (m_settings.isFloating || !m_object)
+    if (!IsDrawnInline())
         return m_fontAscent;
     const double h = GetInlineHeight();
     switch (m_settings.inlineAlign) {
@@ -205,8 +223,8 @@ double GlyphObject::GetAscent() const
 
 double GlyphObject::GetDescent() const
 {
-    if (m_settings.isFloating || !m_object)
-        return 0;
+    if (!IsDrawnInline())
+        return m_settings.isFloating && m_floatingIcon ? m_fontDescent : 0;
     const double h = std::trunc(GetInlineHeight());
     const double d = GetOffsetDown();
     switch (m_settings.inlineAlign) {
@@ -227,8 +245,12 @@ void GlyphObject::Draw(OrvelGDI::CRenderContext& rc, double x, double baseline) 
     if (!m_object || m_object->IsHiddenByMaster())
         return;
     if (m_settings.isFloating) {
-        if (m_atAnchor)
+        if (m_atAnchor || m_floatingIcon)
             DrawAnchorIcon(rc, x, baseline);
+        return;
+    }
+    if (m_inlineIcon) {
+        DrawInlineIcon(rc, x, baseline);
         return;
     }
     const double scale = GetInlineScale();
@@ -263,7 +285,8 @@ Story::CGlyphPlaceHolder::FloatResult GlyphObject::PlaceFloating(const Story::CL
                                                                  const Story::CLine& line, const Story::CLineRun& run,
                                                                  Floating& placed) const
 {
-    m_atAnchor = m_settings.isFloating && m_object && layout.Get(Story::CLayout::kHideFloating);
+    // A run that shows objects as their marks leaves a floating object unplaced too.
+    m_atAnchor = m_settings.isFloating && m_object && (layout.Get(Story::CLayout::kHideFloating) || m_inlineIcon);
     if (!m_settings.isFloating || !m_object || m_atAnchor)
         return kInLine;
     const CRect box = GetBox(), margins = GetMargins();
@@ -281,9 +304,23 @@ Story::CGlyphPlaceHolder::FloatResult GlyphObject::PlaceFloating(const Story::CL
         areas.textMargin.left += line.para->leftIndent;
         areas.textMargin.right -= line.para->rightIndent;
     }
-    areas.glyph = {run.left, line.top, run.left, line.bottom};
     const double width = box.Width(), height = box.Height();
-    const FloatingPlacement::Result at = FloatingPlacement::Place(m_settings, width, height, margins, areas);
+    // Beside the text before it on its line the object stands from the
+    // line's top; where it has no room there, from below the line.
+    const double outerWidth = width + margins.left + margins.right, outerHeight = height + margins.top + margins.bottom;
+    if (FitsBesideLine(line, run, areas.textMargin.left, areas.textMargin.right, outerWidth, outerHeight, placed))
+        areas.glyph = {run.left, line.top, run.left, line.bottom};
+    else
+        areas.glyph = {run.left, line.bottom, run.left, 2 * line.bottom - line.top};
+    FloatingPlacement::Result at = FloatingPlacement::Place(m_settings, width, height, margins, areas);
+    // Clear of the objects placed before it, unless it may overlap them.
+    if (at.fits && placed.others && m_settings.collision != AnchoredObjectSettings::COLLISION_ALLOW) {
+        double left = at.left - margins.left;
+        at.fits = Story::CColumn::TryFitWrapShape(*placed.others, left, outerWidth, at.top - margins.top,
+                                                   at.top + height + margins.bottom, at.boundLeft - margins.left,
+                                                   at.boundRight + margins.right, at.direction);
+        at.left = left + margins.left;
+    }
     placed.left = at.left;
     placed.top = at.top;
     placed.width = width;
@@ -293,8 +330,23 @@ Story::CGlyphPlaceHolder::FloatResult GlyphObject::PlaceFloating(const Story::CL
     const double r = at.left + width + margins.right, b = at.top + height + margins.bottom;
     std::vector<std::vector<O2DDblPoint>> polygons{{{l, t}, {r, t}, {r, b}, {l, b}}};
     placed.shape = Kernel::CPtr<const Story::CWrapShape>(
-        new Story::CWrapShape(std::move(polygons), WrapSide(m_object->GetWrapOutline()), 0));
+        new Story::CWrapShape(std::move(polygons),
+                              m_wrapTopBottom ? Story::CWrapShape::kTopBottom : WrapSide(m_object->GetWrapOutline()), 0));
     return at.fits ? kFloated : kNoFit;
+}
+
+bool GlyphObject::FitsBesideLine(const Story::CLine& line, const Story::CLineRun& run, double left, double right,
+                                 double width, double height, const Floating& placed) const
+{
+    std::vector<std::pair<double, double>> free{{left, right}};
+    if (placed.others)
+        for (const auto& shape : *placed.others)
+            if (shape)
+                free = shape->Narrow(free, line.top, line.top + height);
+    double room = 0;
+    for (const auto& [from, to] : free)
+        room = std::max(room, to - from);
+    return room >= width + std::max(0.0, run.left - line.left);
 }
 
 void GlyphObject::DrawAnchorIcon(OrvelGDI::CRenderContext& rc, double x, double baseline) const
@@ -310,6 +362,24 @@ void GlyphObject::DrawAnchorIcon(OrvelGDI::CRenderContext& rc, double x, double 
         {x, baseline - h * 0.35}, {mid, baseline}, {x + w, baseline - h * 0.35},
     };
     const size_t counts[] = {5, 2, 2, 3};
+    const OrvelGDI::CFillSolid blue(OrvelGDI::CRGBColour(0xC06000));
+    OrvelGDI::CPenSession pen(rc, OrvelGDI::CGDIPen(blue, nullptr, OrvelGDI::CLineStyleSolid(h / 12)));
+    rc.PolyPolyline(points, counts, std::size(counts));
+}
+
+void GlyphObject::DrawInlineIcon(OrvelGDI::CRenderContext& rc, double x, double baseline) const
+{
+    const double h = m_fontAscent > 0 ? m_fontAscent : 7200;
+    const double w = h * kPictureMarkAspect, left = x + w / 10, top = baseline - h;
+    // A frame with a hill and a sun in it.
+    const O2DDblPoint points[] = {
+        {left, top}, {left + w, top}, {left + w, baseline}, {left, baseline}, {left, top},
+        {left, baseline - h * 0.2}, {left + w * 0.35, baseline - h * 0.55}, {left + w * 0.6, baseline - h * 0.3},
+        {left + w * 0.75, baseline - h * 0.45}, {left + w, baseline - h * 0.2},
+        {left + w * 0.7, top + h * 0.2}, {left + w * 0.8, top + h * 0.3}, {left + w * 0.7, top + h * 0.4},
+        {left + w * 0.6, top + h * 0.3}, {left + w * 0.7, top + h * 0.2},
+    };
+    const size_t counts[] = {5, 5, 5};
     const OrvelGDI::CFillSolid blue(OrvelGDI::CRGBColour(0xC06000));
     OrvelGDI::CPenSession pen(rc, OrvelGDI::CGDIPen(blue, nullptr, OrvelGDI::CLineStyleSolid(h / 12)));
     rc.PolyPolyline(points, counts, std::size(counts));

@@ -63,6 +63,14 @@ public:
 
     // --- CGlyphPlaceHolder ---
     void SetRunMetrics(double fontSize, double ascent, double descent) const override;
+    // The run says whether the object shows as an icon (an anchor for a
+    // floating object, a picture mark for an inline one) and whether text
+    // passes a floating object above and below only.
+    void SetRunAtts(const Story::CGlyphAtts& atts) const override;
+    // The anchor or picture mark shows at the object's place in the text.
+    bool IsIconShown() const { return m_settings.isFloating ? m_floatingIcon : m_inlineIcon; }
+    // An inline object drawn as itself on its line.
+    bool IsDrawnInline() const { return !m_settings.isFloating && !m_inlineIcon && m_object; }
     double GetWidth() const override;
     double GetAscent() const override;
     double GetDescent() const override;
@@ -91,6 +99,15 @@ private:
     // A floating object left at its anchor: an anchor as tall as the font's
     // ascent standing on the baseline at x.
     void DrawAnchorIcon(OrvelGDI::CRenderContext& rc, double x, double baseline) const;
+    // An inline object shown as its mark: a framed picture as tall as the
+    // font's ascent, its left at x.
+    void DrawInlineIcon(OrvelGDI::CRenderContext& rc, double x, double baseline) const;
+    // Whether the object fits beside the text before its anchor on the
+    // anchor's line (else the anchor's area starts below the line): the
+    // room left on the line's band, as tall as the box, after the shapes
+    // placed so far take theirs.
+    bool FitsBesideLine(const Story::CLine& line, const Story::CLineRun& run, double left, double right,
+                        double width, double height, const Floating& placed) const;
     // Renders the object, scaled, with its box's top-left at (left, top).
     void RenderAt(OrvelGDI::CRenderContext& rc, double left, double top, double scale) const;
 
@@ -106,4 +123,8 @@ private:
     mutable double m_fontDescent = 0;
     // The last composition left the floating object at its anchor.
     mutable bool m_atAnchor = false;
+    // How the run it stands in shows it.
+    mutable bool m_wrapTopBottom = false;
+    mutable bool m_floatingIcon = false;
+    mutable bool m_inlineIcon = false;
 };

@@ -136,12 +136,28 @@ std::wstring StoryAttsFormatter::DescribeGlyphAtts(const Story::CGlyphAtts& curr
     if (const CVariant* v = Value(change, kBold))
         AddFlag(IntOf(v) != 0, Text(5441, L"Bold"));
     const std::pair<int, std::pair<unsigned, const wchar_t*>> flags[] = {
-        {kItalic, {5453, L"Italic"}}, {kStrikeOut, {5466, L"Strikeout"}}, {kHidden, {5452, L"Hidden"}}};
+        {kItalic, {5453, L"Italic"}}, {kStrikeOut, {5466, L"Strikeout"}}};
     for (const auto& [number, text] : flags)
         if (const CVariant* v = Value(change, number))
             AddFlag(IntOf(v) != 0, Text(text.first, text.second));
+    if (const CVariant* v = Value(change, kCaps)) {
+        // One setting in the engine: capitals as typed turns off the kind the text had.
+        const int caps = IntOf(v);
+        const bool small = caps == Story::CGlyphAtts::kSmallCaps
+                           || (caps == Story::CGlyphAtts::kAsTyped && current.caps == Story::CGlyphAtts::kSmallCaps);
+        AddFlag(caps != Story::CGlyphAtts::kAsTyped, small ? Text(5465, L"Small caps") : Text(5438, L"All caps"));
+    }
+    if (const CVariant* v = Value(change, kHidden))
+        AddFlag(IntOf(v) != 0, Text(5452, L"Hidden"));
     if (const CVariant* v = Value(change, kUnderline))
         AddChoice(IntOf(v) != 0 ? 1 : 0, {}, {L"Not Underline", L"Underline"});
+    if (const CVariant* v = Value(change, kPosition)) {
+        const int position = IntOf(v);
+        AddChoice(position == Story::CGlyphAtts::kSubscript     ? 1
+                  : position == Story::CGlyphAtts::kSuperscript ? 2
+                                                                : 0,
+                  {}, {L"Not Subscript", L"Subscript", L"Superscript"});
+    }
     if (const Story::CAtt* att = change.GetAtt(kColour))
         AddColour(Text(5413, L"Text colour:").c_str(), att);
     if (const Story::CAtt* att = change.GetAtt(kHighlightAtt))

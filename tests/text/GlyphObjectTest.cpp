@@ -7,7 +7,9 @@
 #include "platform/common/props/OCXmlProperties.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
+#include "platform/story/AttNumbers.h"
 #include "platform/story/CFactory.h"
+#include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
@@ -397,4 +399,197 @@ TEST(GlyphObject, AFloatingObjectIsPlacedAgainstTheFramesAndPagesAreasMirroredOn
     EXPECT_FALSE(placedAt());
     for (const Story::CLine& line : flow.column->GetLines())
         EXPECT_DOUBLE_EQ(line.left, 10000) << "no text flows round it";
+}
+
+namespace {
+
+// The run of the object in the composed column; null when it is not there.
+const Story::CLineRun* RunOf(const Story::CColumn& column, const GlyphObject* glyph, const Story::CLine** in = nullptr)
+{
+    for (const Story::CLine& line : column.GetLines())
+        for (const Story::CLineRun& run : line.runs)
+            if (run.object.get() == glyph) {
+                if (in)
+                    *in = &line;
+                return &run;
+            }
+    return nullptr;
+}
+
+void SetFlag(Story::CStory& story, size_t at, int flag)
+{
+    Story::CGlyphAttsDelta change;
+    change.Add(flag, CVariant(1));
+    ASSERT_TRUE(story.ApplyDelta(at, at + 1, change));
+}
+
+Kernel::CPtr<GlyphObject> Floating(AnchoredObjectSettings::Align align = AnchoredObjectSettings::INSIDE_LEFT,
+                                   AnchoredObjectSettings::Collision collision = AnchoredObjectSettings::COLLISION_ALLOW)
+{
+    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(Box(), nullptr));
+    AnchoredObjectSettings settings;
+    settings.h.align = align;
+    settings.collision = collision;
+    glyph->SetSettings(settings);
+    return glyph;
+}
+
+} // namespace
+
+TEST(GlyphObject, TheTextsDisplayFlagsShowObjectsAsTheirMarksOrLeaveThemUnplaced)
+{
+    // At 12 pt the text is 12000 units high.
+    struct Case {
+        const char* name;
+        bool floating;
+        int flag;  // 0: none
+        bool placed, icon;
+        double width;  // below 0: the box's own width
+    } cases[] = {
+        {"floating, as it is", true, 0, true, false, 0},
+        {"floating with its anchor shown", true, Story::GlyphAttNo::kFloatingAsIcon, true, true, 12000 * 0.6},
+        {"floating where objects show as marks", true, Story::GlyphAttNo::kObjectAsIcon, false, false, 0},
+        {"inline, as it is", false, 0, false, false, -1},
+        {"inline as its picture mark", false, Story::GlyphAttNo::kObjectAsIcon, false, true, -2},
+        {"inline: the anchor flag is a floating object's", false, Story::GlyphAttNo::kFloatingAsIcon, false, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneColumn flow(L"ab cd", CRect(0, 0, 400000, 400000));
+        Kernel::CPtr<GlyphObject> glyph = c.floating ? Floating() : Inline(AnchoredObjectSettings::INLINE_BOTTOM);
+        ASSERT_TRUE(flow.story->InsertPlaceHolder(2, glyph.get()));
+        if (c.flag)
+            SetFlag(*flow.story, 2, c.flag);
+        flow.root.FastUpdate();
+        const Story::CLine* line = nullptr;
+        const Story::CLineRun* run = RunOf(*flow.column, glyph.get(), &line);
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(run->floating, c.placed);
+        EXPECT_EQ(glyph->IsIconShown(), c.icon);
+        const double width = c.width == -1   ? double(glyph->GetObject()->GetBBox(true).Width())
+                             : c.width == -2 ? line->ascent * 1.2
+                                             : c.width;
+        if (c.width == -2) {
+            // The mark is as wide as the font's ascent with a tenth either side.
+            EXPECT_GT(glyph->GetWidth(), 0);
+            EXPECT_LT(glyph->GetWidth(), double(glyph->GetObject()->GetBBox(true).Width()));
+            EXPECT_LE(glyph->GetWidth(), width + 1e-6);
+        } else {
+            EXPECT_NEAR(glyph->GetWidth(), width, 1e-6);
+        }
+    }
+}
+
+TEST(GlyphObject, AFloatingObjectMarkedForTopAndBottomWrapLeavesNoTextBesideIt)
+{
+    std::wstring text = L"Start.\n";
+    for (int i = 0; i < 30; ++i)
+        text += L"word ";
+    for (bool topBottom : {false, true}) {
+        SCOPED_TRACE(topBottom ? "top and bottom" : "its own wrap");
+        OneColumn flow(text, CRect(10000, 0, 210000, 400000));
+        Kernel::CPtr<GlyphObject> glyph = Floating();
+        ASSERT_TRUE(flow.story->InsertPlaceHolder(7, glyph.get()));
+        if (topBottom)
+            SetFlag(*flow.story, 7, Story::GlyphAttNo::kObjectWrapTopBottom);
+        flow.root.FastUpdate();
+        const Story::CLineRun* run = RunOf(*flow.column, glyph.get());
+        ASSERT_NE(run, nullptr);
+        ASSERT_TRUE(run->floating);
+        size_t beside = 0;
+        for (const Story::CLine& line : flow.column->GetLines())
+            if (line.paragraph == 1 && line.top < run->floatTop + run->floatHeight && line.bottom > run->floatTop)
+                ++beside;
+        if (topBottom)
+            EXPECT_EQ(beside, 0u);
+        else
+            EXPECT_GT(beside, 0u);
+    }
+}
+
+TEST(GlyphObject, FloatingObjectsMoveClearOfEachOtherByTheirCollisionRule)
+{
+    using S = AnchoredObjectSettings;
+    struct Case {
+        const char* name;
+        S::Align align;
+        S::Collision collision;
+        int direction;  // where the second goes from the first: 0 on it, 1 right of it, -1 left of it
+    } cases[] = {
+        {"overlap allowed", S::INSIDE_LEFT, S::COLLISION_ALLOW, 0},
+        {"left to right", S::INSIDE_LEFT, S::COLLISION_LEFT_TO_RIGHT, 1},
+        {"set against the right, they move left", S::INSIDE_RIGHT, S::COLLISION_RIGHT_TO_LEFT, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneColumn flow(L"Start.\nSome words follow here.", CRect(10000, 0, 210000, 400000));
+        Kernel::CPtr<GlyphObject> first = Floating(c.align, c.collision);
+        Kernel::CPtr<GlyphObject> second = Floating(c.align, c.collision);
+        ASSERT_TRUE(flow.story->InsertPlaceHolder(7, first.get()));
+        ASSERT_TRUE(flow.story->InsertPlaceHolder(8, second.get()));
+        flow.root.FastUpdate();
+        const Story::CLineRun* a = RunOf(*flow.column, first.get());
+        const Story::CLineRun* b = RunOf(*flow.column, second.get());
+        ASSERT_TRUE(a && b && a->floating && b->floating);
+        EXPECT_DOUBLE_EQ(a->floatTop, b->floatTop);
+        if (c.direction == 0)
+            EXPECT_DOUBLE_EQ(b->floatLeft, a->floatLeft);
+        else if (c.direction > 0)
+            EXPECT_GE(b->floatLeft, a->floatLeft + a->floatWidth);
+        else
+            EXPECT_LE(b->floatLeft + b->floatWidth, a->floatLeft);
+    }
+
+    // Kept within a column too narrow for both, the second has no room beside the first.
+    Story::CColumn narrow;
+    narrow.SetArea(CRect(0, 0, 30000, 100000));
+    double left = 0;
+    const std::vector<Kernel::CPtr<const Story::CWrapShape>> taken{Kernel::CPtr<const Story::CWrapShape>(
+        new Story::CWrapShape({{{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}}}, Story::CWrapShape::kBothSides, 0))};
+    EXPECT_FALSE(Story::CColumn::TryFitWrapShape(taken, left, 20000, 0, 10000, 0, 30000, 1));
+    left = 0;
+    EXPECT_TRUE(Story::CColumn::TryFitWrapShape(taken, left, 10000, 0, 10000, 0, 30000, 1));
+    EXPECT_DOUBLE_EQ(left, 20000);
+    left = 0;
+    EXPECT_TRUE(Story::CColumn::TryFitWrapShape(taken, left, 10000, 20000, 30000, 0, 30000, 1)) << "below it: no meeting";
+    EXPECT_DOUBLE_EQ(left, 0);
+}
+
+TEST(GlyphObject, AnObjectWithoutRoomBesideTheTextBeforeItStandsBelowItsLine)
+{
+    const std::wstring text = L"Start.\nwords words words words words words words words";
+    // Where the first line of the second paragraph ends, in a column 150000 wide.
+    size_t late = 0;
+    {
+        OneColumn probe(text, CRect(10000, 0, 160000, 400000));
+        probe.root.FastUpdate();
+        for (const Story::CLine& line : probe.column->GetLines())
+            if (line.paragraph == 1 && late == 0)
+                late = line.end - 2;
+    }
+    ASSERT_GT(late, 10u);
+    struct Case {
+        const char* name;
+        size_t at;
+        bool onLineTop;
+    } cases[] = {{"at the line's start", 7, true}, {"late on the line", late, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneColumn flow(text, CRect(10000, 0, 160000, 400000));
+        // As wide as 60000: beside no more than half the line's text.
+        auto wide = std::make_unique<QuickShape>();
+        wide->InitialiseInRect(CRect(0, 0, 60000, 10000));
+        wide->SetWrapSettings(CRect(0, 0, 0, 0), 0, 1);
+        Kernel::CPtr<GlyphObject> glyph(new GlyphObject(std::move(wide), nullptr));
+        AnchoredObjectSettings settings;
+        settings.h.area = AnchoredObjectSettings::AREA_COLUMN;
+        settings.v.area = AnchoredObjectSettings::AREA_GLYPH;
+        glyph->SetSettings(settings);
+        ASSERT_TRUE(flow.story->InsertPlaceHolder(c.at, glyph.get()));
+        flow.root.FastUpdate();
+        const Story::CLine* line = nullptr;
+        const Story::CLineRun* run = RunOf(*flow.column, glyph.get(), &line);
+        ASSERT_TRUE(run && run->floating);
+        EXPECT_DOUBLE_EQ(run->floatTop, c.onLineTop ? std::rint(line->top) : std::rint(line->bottom));
+    }
 }

@@ -72,6 +72,20 @@ TEST(StoryAttsFormatter, CharacterChangesReadAsOneLineInTheirOrder)
          L"Raised 3 pt; Condensed 5%"},
         {"language", [](CGlyphAttsDelta& d) { d.Add(GlyphAttNo::kLanguage, CVariant(std::wstring(L"fr"))); },
          L"Language: French"},
+        {"capitals between strikeout and hidden, then the position",
+         [](CGlyphAttsDelta& d) {
+             d.Add(GlyphAttNo::kHidden, CVariant(int32_t(1)));
+             d.Add(GlyphAttNo::kCaps, CVariant(int32_t(CGlyphAtts::kSmallCaps)));
+             d.Add(GlyphAttNo::kStrikeOut, CVariant(int32_t(1)));
+             d.Add(GlyphAttNo::kPosition, CVariant(int32_t(CGlyphAtts::kSuperscript)));
+         },
+         L"Strikeout; Small caps; Hidden; Superscript"},
+        {"capitals as typed", [](CGlyphAttsDelta& d) { d.Add(GlyphAttNo::kCaps, CVariant(int32_t(0))); },
+         L"Not All caps"},
+        {"subscript", [](CGlyphAttsDelta& d) { d.Add(GlyphAttNo::kPosition, CVariant(int32_t(CGlyphAtts::kSubscript))); },
+         L"Subscript"},
+        {"normal position", [](CGlyphAttsDelta& d) { d.Add(GlyphAttNo::kPosition, CVariant(int32_t(0))); },
+         L"Not Subscript"},
     };
     for (const Case& c : cases) {
         CGlyphAttsDelta change;

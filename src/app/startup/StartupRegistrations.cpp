@@ -33,6 +33,7 @@
 #include "objects/merge/RegisterMergeClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
+#include "objects/tables/InlineTableMaker.h"
 #include "objects/tables/RegisterTableObjectClasses.h"
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/web/RegisterWebObjectClasses.h"
@@ -85,6 +86,8 @@ void RegisterAllClasses()
         RegisterShapeClasses();
         RegisterTextObjectClasses();
         RegisterTableObjectClasses();
+        // Tables in imported rich text become table objects in the text.
+        InlineTableMaker::Install();
         RegisterMergeClasses();
         RegisterWebObjectClasses();
         RegisterDocumentClasses();

@@ -1,6 +1,9 @@
 #include "objects/text/HyperLinkVisitor.h"
 
+#include "objects/text/Frame.h"
 #include "objects/text/TextObject.h"
+#include "platform/story/CLayout.h"
+#include "platform/table/CTableFrame.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CGlyphAttsDelta.h"
@@ -40,14 +43,61 @@ int HyperLinkVisitor::VisitTextObject(Visited<TextObject> text)
     text->ComposeText();
     m_continuing = false;
     m_object = text.Get();
-    text->ForEachColumn([this](Story::CColumn& column, Story::CStory& story) {
-        m_story = &story;
-        Walk(column);
-        WalkNotes(column);
-    });
+    // A table's columns are its cells, each with a story of its own.
+    const bool table = dynamic_cast<Table::CTableFrame*>(text.Get()) != nullptr;
+    for (int i = 0; i < text->GetColumnCount(); ++i) {
+        Story::CColumn* column = text->GetColumn(i);
+        m_story = text->GetStory(i) ? text->GetStory(i) : text->GetStory(0);
+        if (!column || !m_story)
+            continue;
+        m_cell = table ? i : -1;
+        Walk(*column);
+        WalkNotes(*column);
+    }
+    m_cell = -1;
+    if (m_includeOverset)
+        VisitOverset(*text);
     m_object = nullptr;
     m_story = nullptr;
     return Visitor::VisitTextObject(text);
+}
+
+void HyperLinkVisitor::VisitOverset(TextObject& text)
+{
+    auto* frame = dynamic_cast<Frame*>(&text);
+    Story::CLayout* layout = frame ? frame->GetTextLayout(0) : nullptr;
+    Story::CStory* story = frame ? frame->GetStory(0) : nullptr;
+    Story::CColumn* last = frame ? frame->GetLastColumn() : nullptr;
+    if (!layout || !story || !last || frame->GetNextFrame() || !layout->IsOverflowing())
+        return;
+    // The whole story laid out once more in one column of the last one's
+    // width that holds it all; the lines past what the frames hold are the overset.
+    const size_t end = layout->GetComposedEnd();
+    Kernel::CPtr<Story::CLayout> spill(new Story::CLayout);
+    spill->SetComposeTarget(layout->GetComposeTarget());
+    Kernel::CPtr<Story::CColumn> column(new Story::CColumn);
+    const CRect& area = last->GetArea();
+    column->SetArea(CRect(area.left, area.top, area.right, area.top + (1 << 28)));
+    spill->AppendColumn(column.get());
+    story->AppendLayout(spill.get());
+    spill->Compose();
+    story->RemoveLayout(spill.get());
+    std::vector<Story::CLine> lines;
+    for (const Story::CLine& line : column->GetLines())
+        if (line.start >= end)
+            lines.push_back(line);
+    if (lines.empty())
+        return;
+    Kernel::CPtr<Story::CColumn> overset(new Story::CColumn);
+    overset->SetArea(column->GetArea());
+    const size_t from = lines.front().start, to = lines.back().end;
+    overset->SetLines(std::move(lines), from, to);
+    m_story = story;
+    m_overset = true;
+    m_oversetHost = last;
+    Walk(*overset);
+    m_overset = false;
+    m_oversetHost = nullptr;
 }
 
 bool HyperLinkVisitor::VisitColumn(Story::CColumn&)
@@ -107,8 +157,10 @@ void HyperLinkVisitor::OnHyperlinkRun(Story::CColumn& column, const Story::CLine
         record.link = Kernel::CPtr<const Story::CHyperLinkAtt>(&link);
         record.story = m_story;
         record.start = from;
-        record.column = &column;
+        record.column = m_overset ? m_oversetHost : &column;
         record.object = m_object;
+        record.cell = m_cell;
+        record.overset = m_overset;
         records.push_back(std::move(record));
     }
     Record& last = records.back();

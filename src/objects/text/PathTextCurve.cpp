@@ -314,22 +314,26 @@ CRect PathTextCurve::GetTextBox()
     Compose();
     bool first = true;
     CRect box;
+    const auto add = [&](const Story::CLine& line, double x, double next) {
+        const O2DLtGeneral t = GetGlyphTransform(x, line.baseline, std::fabs(next - x));
+        CRect glyph(int32_t(std::floor(std::min(x, next))), int32_t(std::floor(line.top)),
+                    int32_t(std::ceil(std::max(x, next))), int32_t(std::ceil(line.bottom)));
+        t.ApplyTo(glyph);
+        glyph.NormalizeRect();
+        if (first)
+            box = glyph;
+        else
+            box.UnionRect(box, glyph);
+        first = false;
+    };
     for (const Story::CLine& line : m_text.GetColumn()->GetLines())
-        for (const Story::CLineRun& run : line.runs)
-            for (size_t i = 0; i < run.glyphs.size(); ++i) {
-                const double x = run.x[i];
-                const double next = i + 1 < run.x.size() ? run.x[i + 1] : run.left + run.width;
-                const O2DLtGeneral t = GetGlyphTransform(x, line.baseline, std::fabs(next - x));
-                CRect glyph(int32_t(std::floor(std::min(x, next))), int32_t(std::floor(line.top)),
-                            int32_t(std::ceil(std::max(x, next))), int32_t(std::ceil(line.bottom)));
-                t.ApplyTo(glyph);
-                glyph.NormalizeRect();
-                if (first)
-                    box = glyph;
-                else
-                    box.UnionRect(box, glyph);
-                first = false;
-            }
+        for (const Story::CLineRun& run : line.runs) {
+            // An object standing in the text takes its room on the curve as a glyph does.
+            if (run.object && !run.floating && run.width > 0)
+                add(line, run.left, run.left + run.width);
+            for (size_t i = 0; i < run.glyphs.size(); ++i)
+                add(line, run.x[i], i + 1 < run.x.size() ? run.x[i + 1] : run.left + run.width);
+        }
     m_textBox = box;
     m_textBoxValid = true;
     return box;

@@ -80,6 +80,19 @@ void PathTextRenderer::DrawPlacedRun(const PendingRun& piece, const O2DLtGeneral
     GetRC()->PopWorldTransform();
 }
 
+void PathTextRenderer::DrawPlaceHolder(const Story::CLineRun& run)
+{
+    const Story::CLine* line = GetCurrentLine();
+    if (!m_curve || !line || !GetRC() || run.floating) {
+        ArtTextRenderer::DrawPlaceHolder(run);
+        return;
+    }
+    FlushRun();
+    GetRC()->PushWorldTransform(m_curve->GetGlyphTransform(run.left, line->baseline, run.width));
+    ArtTextRenderer::DrawPlaceHolder(run);
+    GetRC()->PopWorldTransform();
+}
+
 void PathTextRenderer::DrawBackgroundBox(double left, double width)
 {
     const Story::CLine* line = GetCurrentLine();

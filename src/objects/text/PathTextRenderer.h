@@ -27,6 +27,8 @@ protected:
     virtual void DrawPlacedRun(const PendingRun& piece, const O2DLtGeneral& placement);
     // Zigzags that follow the curve under the marked stretches.
     void DrawSpellingMarks() override;
+    // An object standing in the text is carried onto the curve as a glyph is.
+    void DrawPlaceHolder(const Story::CLineRun& run) override;
 
 private:
     PathTextObject& m_path;

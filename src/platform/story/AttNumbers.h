@@ -27,6 +27,12 @@ constexpr int kItalic = kBoolBase + 1;
 constexpr int kUnderline = kBoolBase + 2;
 constexpr int kStrikeOut = kBoolBase + 3;
 constexpr int kHidden = kBoolBase + 4;
+// How an object standing in the text shows there: text flows above and
+// below a floating object only; a floating object shows as an anchor; an
+// inline object shows as an icon (and a floating one is then left unplaced).
+constexpr int kObjectWrapTopBottom = kBoolBase + 20;
+constexpr int kFloatingAsIcon = kBoolBase + 21;
+constexpr int kObjectAsIcon = kBoolBase + 22;
 // Texts.
 constexpr int kFontName = kStringBase + 0;
 constexpr int kLanguage = kStringBase + 1; // BCP 47 code, "" for the root's

@@ -136,4 +136,23 @@ bool CColumn::SetProperties(IClassProperty* node)
     return true;
 }
 
+bool CColumn::TryFitWrapShape(const std::vector<Kernel::CPtr<const CWrapShape>>& shapes, double& left, double width,
+                              double top, double bottom, double boundLeft, double boundRight, int direction)
+{
+    // Each pass moves past one shape at least: as many passes as shapes settle it.
+    bool settled = false;
+    for (size_t pass = 0; pass <= shapes.size() && !settled; ++pass) {
+        bool moved = false;
+        for (const auto& shape : shapes) {
+            double from = 0, to = 0;
+            if (!shape || !shape->Extent(top, bottom, from, to) || to <= left || from >= left + width)
+                continue;
+            left = direction < 0 ? from - width : to;
+            moved = true;
+        }
+        settled = !moved;
+    }
+    return settled && left >= boundLeft - 0.5 && left + width <= boundRight + 0.5;
+}
+
 } // namespace Story

@@ -56,6 +56,11 @@ public:
     bool RemoveWrapShape(const CWrapShape* shape);
     void ClearWrapShapes() { m_wrapShapes.clear(); }
     const std::vector<Kernel::CPtr<const CWrapShape>>& GetWrapShapes() const { return m_wrapShapes; }
+    // Moves a box (its left edge; top, bottom and width fixed) along the
+    // direction (1 right, -1 left) past every shape it meets until it meets
+    // none; false when it then leaves [boundLeft, boundRight].
+    static bool TryFitWrapShape(const std::vector<Kernel::CPtr<const CWrapShape>>& shapes, double& left, double width,
+                                double top, double bottom, double boundLeft, double boundRight, int direction);
 
     // The composed lines, top to bottom; empty when uncomposed.
     const std::vector<CLine>& GetLines() const { return m_lines; }

@@ -314,7 +314,9 @@ CComposer::FloatOutcome CComposer::Float(const CColumn& column, const CLine& lin
     auto found = floated.find(run.object.get());
     if (found == floated.end()) {
         CGlyphPlaceHolder::Floating placed;
+        placed.others = &wraps;
         const auto result = run.object->PlaceFloating(m_layout, column, line, run, placed);
+        placed.others = nullptr;
         if (result == CGlyphPlaceHolder::kInLine)
             return kFloatNone;
         found = floated.emplace(run.object.get(), placed).first;
@@ -391,6 +393,8 @@ CNotePlacer::Note CComposer::ComposeNote(const CGlyphNote& note, double left, do
     Kernel::CPtr<CColumn> column(new CColumn);
     column->SetArea(CRect(int32_t(std::lround(left + markRoom)), 0, int32_t(std::lround(right)), kNoteBodyHeight));
     layout->AppendColumn(column.get());
+    placed.bodyLeft = column->GetArea().left;
+    placed.bodyRight = column->GetArea().right;
     body->AppendLayout(layout.get());
     CComposer(*layout).Run();
     body->RemoveLayout(layout.get());

@@ -44,6 +44,9 @@ void CGlyphAtts::Apply(const CAttsDelta& change)
     TakeBool(change, GlyphAttNo::kStrikeOut, strikeOut);
     TakeBool(change, GlyphAttNo::kHidden, hidden);
     TakeBool(change, GlyphAttNo::kBadGlyph, badGlyph);
+    TakeBool(change, GlyphAttNo::kObjectWrapTopBottom, objectWrapTopBottom);
+    TakeBool(change, GlyphAttNo::kFloatingAsIcon, floatingAsIcon);
+    TakeBool(change, GlyphAttNo::kObjectAsIcon, objectAsIcon);
     if (const CVariant* v = change.Get(GlyphAttNo::kFontName); v && v->GetStringPtr() && !v->GetStringPtr()->empty())
         fontName = *v->GetStringPtr();
     if (const CVariant* v = change.Get(GlyphAttNo::kLanguage); v && v->GetStringPtr())
@@ -55,9 +58,10 @@ void CGlyphAtts::Apply(const CAttsDelta& change)
 bool CGlyphAtts::operator==(const CGlyphAtts& o) const
 {
     return std::tie(fontName, language, sizeHundredths, trackingThousandths, baselineShiftHundredths, position, caps, skewTenths,
-                    bold, italic, underline, strikeOut, hidden, badGlyph, rgb)
+                    bold, italic, underline, strikeOut, hidden, badGlyph, objectWrapTopBottom, floatingAsIcon, objectAsIcon, rgb)
            == std::tie(o.fontName, o.language, o.sizeHundredths, o.trackingThousandths, o.baselineShiftHundredths,
-                       o.position, o.caps, o.skewTenths, o.bold, o.italic, o.underline, o.strikeOut, o.hidden, o.badGlyph, o.rgb);
+                       o.position, o.caps, o.skewTenths, o.bold, o.italic, o.underline, o.strikeOut, o.hidden, o.badGlyph,
+                       o.objectWrapTopBottom, o.floatingAsIcon, o.objectAsIcon, o.rgb);
 }
 
 double CGlyphAtts::BaselineShiftIn(int unitsPerInch) const

@@ -30,6 +30,10 @@ public:
     bool strikeOut = false;
     bool hidden = false;
     bool badGlyph = false;  // no installed font shows the glyph
+    // How an object standing here shows (GlyphAttNo::kObjectWrapTopBottom and on).
+    bool objectWrapTopBottom = false;
+    bool floatingAsIcon = false;
+    bool objectAsIcon = false;
     uint32_t rgb = 0;  // red in the low byte
 
     // Takes the values the change sets.

@@ -20,6 +20,7 @@ class CRenderContext;
 namespace Story {
 
 class CColumn;
+class CGlyphAtts;
 class CLayout;
 struct CLine;
 struct CLineRun;
@@ -39,6 +40,8 @@ public:
     {
         (void)fontSize, (void)ascent, (void)descent;
     }
+    // The run's attributes, told with its metrics: some say how the object shows.
+    virtual void SetRunAtts(const CGlyphAtts& atts) const { (void)atts; }
     // Composition put it in the column with its left edge at x on the baseline.
     virtual void OnPlaced(const CColumn& column, double x, double baseline)
     {
@@ -57,6 +60,8 @@ public:
     // next column unless it already stands at a column's top.
     enum FloatResult { kInLine, kFloated, kNoFit };
     struct Floating {
+        // Told: the shapes the column's text already flows around here.
+        const std::vector<Kernel::CPtr<const CWrapShape>>* others = nullptr;
         Kernel::CPtr<const CWrapShape> shape; // null: text runs over it
         double left = 0;
         double top = 0;

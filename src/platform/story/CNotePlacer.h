@@ -25,6 +25,9 @@ public:
         std::vector<CLine> lines;  // the first one carries the note's mark
         double top = 0;
         double bottom = 0;
+        // The edges the body's lines were fitted between (after the mark's room).
+        double bodyLeft = 0;
+        double bodyRight = 0;
     };
 
     const std::vector<Note>& GetNotes() const { return m_notes; }

@@ -88,6 +88,21 @@ void CSelection::FastAddRange(size_t from, size_t to)
     m_ranges.push_back({CAnchorPos(m_story.get(), from), CAnchorPos(m_story.get(), to)});
 }
 
+bool CSelection::RemoveRangeAt(size_t offset)
+{
+    if (m_ranges.size() < 2)
+        return false;
+    for (auto it = m_ranges.begin(); it != m_ranges.end(); ++it) {
+        const size_t from = std::min(it->start.GetOffset(), it->end.GetOffset());
+        const size_t to = std::max(it->start.GetOffset(), it->end.GetOffset());
+        if (from <= offset && offset < to) {
+            m_ranges.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<CSelection::Range> CSelection::GetRanges() const
 {
     std::vector<Range> ranges;

@@ -37,6 +37,9 @@ public:
     void SetRange(size_t from, size_t to);
     // Adds a range to those there are, without merging.
     void FastAddRange(size_t from, size_t to);
+    // Takes out the first range that holds the offset (from <= offset < to),
+    // unless it is the only one; false when none went.
+    bool RemoveRangeAt(size_t offset);
     // The ranges, each ordered, in the order they were made.
     std::vector<Range> GetRanges() const;
     bool IsEmpty() const;

@@ -220,6 +220,7 @@ void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsR
                 Item font{i, i + 1, nullptr, runs[run].atts, runs[run].atts->SizeIn(unitsPerInch), 0, false, {}, 0, 0, 0, {}};
                 metrics(font);
                 object->SetRunMetrics(font.size, font.ascent, font.descent);
+                object->SetRunAtts(*runs[run].atts);
             }
             Item item{i, i + 1, nullptr, runs[run].atts, runs[run].atts->SizeIn(unitsPerInch), levels[i], true, {},
                       object->GetAscent(), object->GetDescent(), 0, object};

@@ -26,6 +26,11 @@ namespace {
 constexpr uint64_t kMaxPartSize = 64u << 20;
 // Pictures larger than this are left out.
 constexpr uint64_t kMaxPictureSize = 32u << 20;
+// Text boxes and tables read from one document at most, and the largest grid.
+constexpr size_t kMaxTextBoxes = 256;
+constexpr size_t kMaxTables = 1024;
+constexpr size_t kMaxTableColumns = 63;
+constexpr size_t kMaxTableRows = 4096;
 // Drawing measures are in English metric units: 914400 an inch, the engine's 72000.
 constexpr double kEmuPerUnit = 914400.0 / 72000.0;
 constexpr double kMaxEmu = double(1 << 30);
@@ -78,6 +83,16 @@ const char* Attribute(const pugi::xml_node& node, const char* local)
     return nullptr;
 }
 
+// "RRGGBB" as a colour with red in the low byte; false for anything else ("auto").
+bool HexColour(const char* text, uint32_t& colour)
+{
+    if (!text || std::strlen(text) != 6 || std::strspn(text, "0123456789abcdefABCDEF") != 6)
+        return false;
+    const unsigned long v = std::strtoul(text, nullptr, 16);
+    colour = uint32_t((v >> 16) & 0xFF) | uint32_t(v & 0xFF00) | uint32_t((v & 0xFF) << 16);
+    return true;
+}
+
 // A switch such as <w:b/> or <w:b w:val="false"/>.
 bool IsOn(const pugi::xml_node& node)
 {
@@ -87,7 +102,7 @@ bool IsOn(const pugi::xml_node& node)
 
 class DocxReader {
 public:
-    DocxReader(CStyleSheet* sheet) : m_sheet(sheet), m_out(kMaxCharacters) {}
+    DocxReader(CStyleSheet* sheet) : m_sheet(sheet), m_body(kMaxCharacters) {}
 
     bool Read(const std::string& data, CStory::Fragment& piece, std::wstring* error)
     {
@@ -128,9 +143,9 @@ public:
         Block(body, 0);
         archive.CloseArchive(true);
         m_archive = nullptr;
-        if (m_out.IsFull())
+        if (m_out->IsFull())
             return Fail(error, L"The document holds more text than can be imported.");
-        piece = m_out.Take();
+        piece = m_out->Take();
         return true;
     }
 
@@ -168,6 +183,22 @@ private:
 
     static void ParagraphProperties(const pugi::xml_node& pPr, CParaAttsDelta& para)
     {
+        // Borders above and below a paragraph are its rules, made by the host.
+        ObjectFactory* factory = ObjectFactory::GetDefault();
+        if (const pugi::xml_node borders = Child(pPr, "pBdr"); borders && factory)
+            for (const auto& [side, number] : {std::pair{"top", ParaAttNo::kRuleAbove}, std::pair{"bottom", ParaAttNo::kRuleBelow}})
+                if (const pugi::xml_node border = Child(borders, side)) {
+                    const char* kind = Value(border);
+                    const bool visible = kind && std::strcmp(kind, "none") != 0 && std::strcmp(kind, "nil") != 0;
+                    // Eighths of a point; a quarter point at least.
+                    const char* size = Attribute(border, "sz");
+                    const long eighths = std::clamp(size ? std::strtol(size, nullptr, 10) : 4L, 2L, 96L);
+                    uint32_t colour = 0;
+                    const bool coloured = HexColour(Attribute(border, "color"), colour);
+                    if (Kernel::CPtr<CLineAtt> line =
+                            factory->CreateParagraphLine(int32_t(eighths * 125), coloured, colour, visible))
+                        para.AddAtt(number, line.get());
+                }
         if (const pugi::xml_node jc = Child(pPr, "jc"); jc && Value(jc)) {
             const std::string value = Value(jc);
             const int alignment = value == "center"                    ? CParaAtts::kCentre
@@ -227,10 +258,12 @@ private:
         if (depth > kMaxDepth)
             return;
         for (pugi::xml_node child : node.children()) {
-            if (m_out.IsFull())
+            if (m_out->IsFull())
                 return;
             if (Is(child, "p"))
                 Paragraph(child, depth + 1);
+            else if (Is(child, "tbl") && ReadTable(child, depth + 1))
+                continue;
             else if (Is(child, "tbl") || Is(child, "tr") || Is(child, "tc") || Is(child, "sdt")
                      || Is(child, "sdtContent") || Is(child, "customXml"))
                 Block(child, depth + 1);
@@ -248,8 +281,8 @@ private:
             ListProperties(Child(pPr, "numPr"), para);
         }
         Inline(p, depth + 1);
-        m_out.Para() = para;
-        m_out.EndParagraph();
+        m_out->Para() = para;
+        m_out->EndParagraph();
     }
 
     // Runs and what holds runs (links, fields, insertions, smart tags).
@@ -276,12 +309,12 @@ private:
                 glyph.SetStyleName(style);
             RunProperties(rPr, glyph);
         }
-        m_out.Glyph() = glyph;
+        m_out->Glyph() = glyph;
         for (pugi::xml_node item : r.children()) {
             if (Is(item, "t")) {
-                m_out.Add(Wide(item.text().get()));
+                m_out->Add(Wide(item.text().get()));
             } else if (Is(item, "tab")) {
-                m_out.Add(L"\t");
+                m_out->Add(L"\t");
             } else if (Is(item, "br") || Is(item, "cr")) {
                 const char* type = Attribute(item, "type");
                 wchar_t c = CGlyphBreak::kLineCharacter;
@@ -289,14 +322,23 @@ private:
                     c = CGlyphBreak::kPageCharacter;
                 else if (type && std::strcmp(type, "column") == 0)
                     c = CGlyphBreak::kColumnCharacter;
-                m_out.Add(std::wstring_view(&c, 1));
+                m_out->Add(std::wstring_view(&c, 1));
             } else if (Is(item, "noBreakHyphen")) {
-                m_out.Add(L"\u2011");
+                m_out->Add(L"\u2011");
             } else if (Is(item, "softHyphen")) {
-                m_out.Add(L"\u00ad");
+                m_out->Add(L"\u00ad");
             } else if (Is(item, "drawing")) {
                 Drawing(item);
-                m_out.Glyph() = glyph;
+                m_out->Glyph() = glyph;
+            } else if (Is(item, "AlternateContent")) {
+                // Shapes come as a drawing with an older picture as fallback: the drawing is read.
+                for (pugi::xml_node choice : item.children())
+                    if (Is(choice, "Choice"))
+                        if (const pugi::xml_node drawing = Child(choice, "drawing")) {
+                            Drawing(drawing);
+                            m_out->Glyph() = glyph;
+                            break;
+                        }
             }
         }
     }
@@ -425,8 +467,79 @@ private:
         return std::isfinite(value) && std::abs(value) < kMaxEmu ? int32_t(std::lround(value / kEmuPerUnit)) : 0;
     }
 
-    // A picture drawn in the text (inline, or anchored and floating): its
-    // bytes come from the package part its relationship names.
+    static uint32_t Colour(const pugi::xml_node& holder)
+    {
+        // "RRGGBB" becomes red in the low byte.
+        const pugi::xml_node rgb = Child(holder, "srgbClr");
+        uint32_t colour = 0;
+        return rgb && HexColour(Value(rgb), colour) ? colour : 0;
+    }
+
+    // Turns in 60000ths of a degree, clockwise; the description's anticlockwise degrees.
+    static double Degrees(const char* rot)
+    {
+        const double value = rot ? std::strtod(rot, nullptr) : 0;
+        return std::isfinite(value) ? -std::fmod(value / 60000.0, 360.0) : 0;
+    }
+
+    // A shape's outline kind, fill and line, from its shape properties.
+    static void ShapeProperties(const pugi::xml_node& spPr, ObjectDescription& description)
+    {
+        if (const pugi::xml_node geometry = Child(spPr, "prstGeom")) {
+            const char* preset = Attribute(geometry, "prst");
+            const std::string kind = preset ? preset : "";
+            description.shapeKind = kind == "ellipse"     ? ObjectDescription::kEllipse
+                                    : kind == "roundRect" ? ObjectDescription::kRoundedRectangle
+                                    : kind == "rect"      ? ObjectDescription::kRectangle
+                                                          : ObjectDescription::kNoShape;
+        }
+        if (const pugi::xml_node solid = Child(spPr, "solidFill")) {
+            description.fill.kind = ObjectDescription::Fill::kSolid;
+            description.fill.first = Colour(solid);
+        } else if (const pugi::xml_node gradient = Child(spPr, "gradFill")) {
+            GradientFill(gradient, description.fill);
+        }
+        if (const pugi::xml_node line = Child(spPr, "ln"); line && !Child(line, "noFill")) {
+            auto& border = description.border;
+            const pugi::xml_node dash = Child(line, "prstDash");
+            const char* style = dash ? Value(dash) : nullptr;
+            border.kind = style && std::strcmp(style, "solid") != 0 ? ObjectDescription::Border::kDashed
+                                                                    : ObjectDescription::Border::kSolid;
+            border.width = std::max(0, Units(Attribute(line, "w")));
+            if (const pugi::xml_node solid = Child(line, "solidFill"))
+                border.colour = Colour(solid);
+        }
+    }
+
+    // A gradient's stops as the description's two colours and focus: two
+    // ends, or one colour turning back to the other at the middle stop.
+    static void GradientFill(const pugi::xml_node& gradient, ObjectDescription::Fill& fill)
+    {
+        std::vector<std::pair<long, uint32_t>> stops;
+        for (pugi::xml_node stop : Child(gradient, "gsLst").children())
+            if (Is(stop, "gs") && stops.size() < 16) {
+                const char* pos = Attribute(stop, "pos");
+                stops.emplace_back(std::clamp(pos ? std::strtol(pos, nullptr, 10) : 0L, 0L, 100000L), Colour(stop));
+            }
+        if (stops.size() < 2)
+            return;
+        std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        fill.kind = ObjectDescription::Fill::kLinear;
+        fill.first = stops.front().second;
+        fill.second = stops.back().second;
+        const long middle = stops.size() == 3 ? stops[1].first / 1000 : 0;
+        if (stops.size() == 3 && stops[0].second == stops[2].second && middle > 0 && middle < 100) {
+            fill.first = stops[1].second;
+            fill.second = stops[0].second;
+            fill.focus = int(middle);
+        }
+        if (const pugi::xml_node linear = Child(gradient, "lin"))
+            fill.angle = Degrees(Attribute(linear, "ang"));
+    }
+
+    // A picture, shape or text box drawn in the text (inline, or anchored
+    // and floating): a picture's bytes come from the package part its
+    // relationship names.
     void Drawing(const pugi::xml_node& drawing)
     {
         ObjectFactory* factory = ObjectFactory::GetDefault();
@@ -436,25 +549,13 @@ private:
             const bool anchored = Is(frame, "anchor");
             if (!anchored && !Is(frame, "inline"))
                 continue;
-            const pugi::xml_node blip = Find(frame, "blip", 8);
-            const char* id = blip ? Attribute(blip, "embed") : nullptr;
-            auto relation = id ? m_relations.find(id) : m_relations.end();
-            uint64_t size = 0;
-            std::string bytes;
-            if (relation == m_relations.end() || !m_archive->GetFileSize(relation->second.c_str(), size)
-                || size == 0 || size > kMaxPictureSize || !m_archive->Extract(bytes, relation->second.c_str()))
-                continue;
             ObjectDescription description;
             if (const pugi::xml_node extent = Child(frame, "extent")) {
                 description.width = Units(Attribute(extent, "cx"));
                 description.height = Units(Attribute(extent, "cy"));
             }
-            // Turned clockwise in 60000ths of a degree; the description turns anticlockwise.
-            if (const pugi::xml_node xfrm = Find(frame, "xfrm", 8); xfrm && Attribute(xfrm, "rot")) {
-                const double rot = std::strtod(Attribute(xfrm, "rot"), nullptr);
-                if (std::isfinite(rot))
-                    description.angle = -std::fmod(rot / 60000.0, 360.0);
-            }
+            if (const pugi::xml_node xfrm = Find(frame, "xfrm", 8); xfrm && Attribute(xfrm, "rot"))
+                description.angle = Degrees(Attribute(xfrm, "rot"));
             description.floating = anchored;
             if (anchored) {
                 if (const pugi::xml_node offset = Child(Child(frame, "positionH"), "posOffset")) {
@@ -466,15 +567,250 @@ private:
                     description.verticalOffset = Units(offset.text().get());
                 }
             }
+            if (const pugi::xml_node shape = Find(frame, "wsp", 4)) {
+                ShapeProperties(Child(shape, "spPr"), description);
+                Shape(*factory, shape, description);
+                continue;
+            }
+            const pugi::xml_node blip = Find(frame, "blip", 8);
+            const char* id = blip ? Attribute(blip, "embed") : nullptr;
+            auto relation = id ? m_relations.find(id) : m_relations.end();
+            uint64_t size = 0;
+            std::string bytes;
+            if (relation == m_relations.end() || !m_archive->GetFileSize(relation->second.c_str(), size)
+                || size == 0 || size > kMaxPictureSize || !m_archive->Extract(bytes, relation->second.c_str()))
+                continue;
+            // Brightness and contrast in thousandths of a percent.
+            if (const pugi::xml_node light = Child(blip, "lum")) {
+                const auto percent = [&](const char* key) {
+                    const char* value = Attribute(light, key);
+                    return int(std::clamp(value ? std::strtol(value, nullptr, 10) / 1000 : 0L, -100L, 100L));
+                };
+                description.brightness = percent("bright");
+                description.contrast = percent("contrast");
+            }
             const std::string& part = relation->second;
             const std::wstring name = Wide(part.substr(part.rfind('/') + 1).c_str());
             if (Kernel::CPtr<CGlyphPlaceHolder> object = factory->CreatePictureFromData(bytes, name, description))
-                m_out.AddObject(object);
+                m_out->AddObject(object);
+        }
+    }
+
+    // A drawn shape, or a text box when it holds text.
+    void Shape(ObjectFactory& factory, const pugi::xml_node& shape, ObjectDescription& description)
+    {
+        const pugi::xml_node content = Child(Child(shape, "txbx"), "txbxContent");
+        if (!content) {
+            if (Kernel::CPtr<CGlyphPlaceHolder> object = factory.CreateShape(description))
+                m_out->AddObject(object);
+            return;
+        }
+        // Text boxes are read one level deep, and only so many of them.
+        if (m_inTextBox || m_textBoxes >= kMaxTextBoxes)
+            return;
+        ++m_textBoxes;
+        if (const pugi::xml_node body = Child(shape, "bodyPr")) {
+            description.hasMargins = Attribute(body, "lIns") || Attribute(body, "rIns");
+            // Word's insets are a tenth of an inch when not given.
+            description.leftMargin = Attribute(body, "lIns") ? Units(Attribute(body, "lIns")) : Units("91440");
+            description.rightMargin = Attribute(body, "rIns") ? Units(Attribute(body, "rIns")) : Units("91440");
+        }
+        CStory* story = nullptr;
+        Kernel::CPtr<CGlyphPlaceHolder> object = factory.CreateTextFrame(description, story);
+        if (!object)
+            return;
+        if (story) {
+            m_inTextBox = true;
+            ReadInto(*story, content, 0);
+            m_inTextBox = false;
+            factory.FinishTextFrame(description, *object);
+        }
+        m_out->AddObject(object);
+    }
+
+    // What holds paragraphs (a text box's content, a table cell) read into a story of its own.
+    void ReadInto(CStory& story, const pugi::xml_node& content, size_t depth)
+    {
+        CTextBuilder text(kMaxCharacters);
+        CTextBuilder* outer = m_out;
+        m_out = &text;
+        Block(content, depth);
+        m_out = outer;
+        story.Insert(0, text.Take());
+        // The last paragraph ends with the story, not before an empty one.
+        if (const size_t length = story.GetLength(); length > 0 && story.GetText().back() == CStory::kParagraphEnd)
+            story.DeleteText(length - 1, length);
+    }
+
+    // Table measures are twentieths of a point; the engine's are 72000 an inch.
+    static int32_t Twips(const char* value)
+    {
+        const long twips = value ? std::strtol(value, nullptr, 10) : 0;
+        return int32_t(std::clamp(twips, 0L, 1000000L) * 50);
+    }
+
+    static const char* Measure(const pugi::xml_node& node)
+    {
+        return node ? Attribute(node, "w") : nullptr;
+    }
+
+    // A table as a table object standing in its own paragraph; false (the
+    // table is then read as paragraphs) where the host makes no tables, in
+    // a table's cell, or for a grid too large.
+    bool ReadTable(const pugi::xml_node& tbl, size_t depth)
+    {
+        ObjectFactory* factory = ObjectFactory::GetDefault();
+        if (!factory || m_inTable || m_tables >= kMaxTables || depth > kMaxDepth)
+            return false;
+        struct Cell {
+            pugi::xml_node node;
+            int column = 0;
+            int span = 1;
+            bool continues = false;  // merged into the cell above
+            bool restarts = false;   // starts cells merged downwards
+        };
+        ObjectDescription description;
+        ObjectDescription::TableGrid& grid = description.table;
+        for (pugi::xml_node column : Child(tbl, "tblGrid").children())
+            if (Is(column, "gridCol") && grid.columnWidths.size() < kMaxTableColumns)
+                grid.columnWidths.push_back(Twips(Measure(column)));
+        std::vector<std::vector<Cell>> rows;
+        int columns = int(grid.columnWidths.size());
+        for (pugi::xml_node tr : tbl.children()) {
+            if (!Is(tr, "tr"))
+                continue;
+            if (rows.size() >= kMaxTableRows)
+                return false;
+            std::vector<Cell> row;
+            int at = 0;
+            for (pugi::xml_node tc : tr.children()) {
+                if (!Is(tc, "tc"))
+                    continue;
+                Cell cell{tc, at};
+                const pugi::xml_node tcPr = Child(tc, "tcPr");
+                if (const pugi::xml_node span = Child(tcPr, "gridSpan"); span && Value(span))
+                    cell.span = int(std::clamp(std::strtol(Value(span), nullptr, 10), 1L, long(kMaxTableColumns)));
+                if (const pugi::xml_node merge = Child(tcPr, "vMerge")) {
+                    const char* value = Value(merge);
+                    cell.restarts = value && std::strcmp(value, "restart") == 0;
+                    cell.continues = !cell.restarts;
+                }
+                at += cell.span;
+                if (at > int(kMaxTableColumns))
+                    return false;
+                row.push_back(cell);
+            }
+            const pugi::xml_node height = Child(Child(tr, "trPr"), "trHeight");
+            const char* rule = height ? Attribute(height, "hRule") : nullptr;
+            grid.rowHeights.emplace_back(height ? Twips(Value(height)) : 0,
+                                         rule && std::strcmp(rule, "exact") == 0 ? ObjectDescription::TableGrid::kExact
+                                                                                  : ObjectDescription::TableGrid::kAtLeast);
+            columns = std::max(columns, at);
+            rows.push_back(std::move(row));
+        }
+        if (rows.empty() || columns == 0)
+            return false;
+        grid.columns = columns;
+        grid.rows = int(rows.size());
+        grid.columnWidths.resize(size_t(columns), 0);
+        grid.cellWidths.assign(size_t(columns) * rows.size(), 0);
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (const Cell& cell : rows[y])
+                if (const pugi::xml_node width = Child(Child(cell.node, "tcPr"), "tcW"); width && cell.span == 1) {
+                    // Twentieths of a point ("dxa", the default); shares of the page are left to the grid.
+                    const char* type = Attribute(width, "type");
+                    if (!type || std::strcmp(type, "dxa") == 0)
+                        grid.cellWidths[y * size_t(columns) + size_t(cell.column)] = Twips(Measure(width));
+                }
+        const auto cellAt = [&](size_t y, int x) -> const Cell* {
+            for (const Cell& cell : rows[y])
+                if (cell.column == x)
+                    return &cell;
+            return nullptr;
+        };
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (const Cell& cell : rows[y]) {
+                size_t end = y + 1;
+                while (cell.restarts && end < rows.size() && cellAt(end, cell.column) && cellAt(end, cell.column)->continues)
+                    ++end;
+                if (cell.span > 1 || end > y + 1)
+                    grid.merges.push_back({cell.column, int(y), cell.column + cell.span, int(end)});
+                uint32_t colour = 0;
+                if (const pugi::xml_node shading = Child(Child(cell.node, "tcPr"), "shd");
+                    shading && HexColour(Attribute(shading, "fill"), colour))
+                    grid.cellFills.emplace_back(y * size_t(columns) + size_t(cell.column), colour);
+            }
+        // The table's own lines over the whole grid, then each cell's over its cell (or merged cell).
+        Borders(Child(Child(tbl, "tblPr"), "tblBorders"), {0, 0, columns, int(rows.size())}, true, grid.borders);
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (const Cell& cell : rows[y]) {
+                ObjectDescription::TableGrid::Border range{cell.column, int(y), cell.column + cell.span, int(y) + 1};
+                for (const auto& merge : grid.merges)
+                    if (merge.firstColumn == cell.column && merge.firstRow == int(y))
+                        range.endRow = merge.endRow;
+                if (!cell.continues)
+                    Borders(Child(Child(cell.node, "tcPr"), "tcBorders"), range, false, grid.borders);
+            }
+        if (const pugi::xml_node margins = Child(Child(tbl, "tblPr"), "tblCellMar")) {
+            grid.hasCellMargins = true;
+            const char* sides[4][2] = {{"left", "start"}, {"top", "top"}, {"right", "end"}, {"bottom", "bottom"}};
+            for (int side = 0; side < 4; ++side) {
+                pugi::xml_node margin = Child(margins, sides[side][0]);
+                if (!margin)
+                    margin = Child(margins, sides[side][1]);
+                grid.cellMargins[side] = Twips(Measure(margin));
+            }
+        }
+        std::vector<CStory*> cells;
+        Kernel::CPtr<CGlyphPlaceHolder> table = factory->CreateTable(description, cells);
+        if (!table || cells.size() != size_t(columns) * rows.size())
+            return false;
+        ++m_tables;
+        m_inTable = true;
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (const Cell& cell : rows[y])
+                if (!cell.continues)
+                    ReadInto(*cells[y * size_t(columns) + size_t(cell.column)], cell.node, depth + 1);
+        m_inTable = false;
+        factory->FinishTable(description, *table);
+        // The table stands alone in a paragraph of its own.
+        m_out->Glyph() = CGlyphAttsDelta();
+        m_out->AddObject(table);
+        m_out->Para() = CParaAttsDelta();
+        m_out->EndParagraph();
+        return true;
+    }
+
+    // The lines a border list draws over a range of cells: single lines and
+    // any other drawn kind as solid lines; "none" and "nil" leave the side as it is.
+    static void Borders(const pugi::xml_node& list, const ObjectDescription::TableGrid::Border& range, bool inside,
+                        std::vector<ObjectDescription::TableGrid::Border>& out)
+    {
+        if (!list)
+            return;
+        const std::pair<const char*, unsigned> sides[] = {{"top", 1},   {"bottom", 8},   {"left", 64},     {"start", 64},
+                                                           {"right", 128}, {"end", 128}, {"insideH", 16}, {"insideV", 32}};
+        for (const auto& [name, side] : sides) {
+            const pugi::xml_node line = Child(list, name);
+            const char* kind = line ? Value(line) : nullptr;
+            if (!kind || std::strcmp(kind, "none") == 0 || std::strcmp(kind, "nil") == 0 || (!inside && side >= 16 && side <= 32))
+                continue;
+            ObjectDescription::TableGrid::Border border = range;
+            border.sides = side;
+            const char* size = Attribute(line, "sz");
+            border.width = int32_t(std::clamp(size ? std::strtol(size, nullptr, 10) : 4L, 2L, 96L) * 125);
+            HexColour(Attribute(line, "color"), border.colour);
+            out.push_back(border);
         }
     }
 
     CStyleSheet* m_sheet;
-    CTextBuilder m_out;
+    CTextBuilder m_body;
+    CTextBuilder* m_out = &m_body;  // the body's text, or a text box's while it is read
+    size_t m_textBoxes = 0;
+    bool m_inTextBox = false;
+    size_t m_tables = 0;
+    bool m_inTable = false;
     OCCompressionArchive* m_archive = nullptr;  // the package while the body is read
     std::map<std::string, std::string> m_relations;
     std::map<std::string, std::map<int, ListLevel>> m_lists;  // by numbering id

@@ -44,11 +44,42 @@ bool CVHitTest::HitTest(CLayout& layout, const O2DDblPoint& point)
     return HitTestColumns(*story, columns, point);
 }
 
+bool CVHitTest::HitTestNotes(const std::vector<CColumn*>& columns, const O2DDblPoint& point)
+{
+    m_hit = false;
+    m_result = CLogPos();
+    m_layPos = CLayPos();
+    m_noteColumn.reset();
+    for (CColumn* column : columns) {
+        const CNotePlacer* notes = column ? column->GetNotePlacer() : nullptr;
+        const CRect& area = column ? column->GetArea() : CRect();
+        if (!notes || point.x < area.left || point.x > area.right)
+            continue;
+        const CNotePlacer::Note* note = notes->NoteAt(point.y);
+        if (!note || !note->body || note->lines.empty())
+            continue;
+        size_t found = 0;
+        double foundY = INFINITY;
+        for (size_t i = 0; i < note->lines.size(); ++i)
+            if (const double dy = Distance(point.y, note->lines[i].top, note->lines[i].bottom); dy < foundY) {
+                found = i;
+                foundY = dy;
+            }
+        const CLine& line = note->lines[found];
+        m_result = CLogPos(note->body, line.OffsetAt(point.x));
+        m_noteColumn.reset(column);
+        m_hit = true;
+        return true;
+    }
+    return false;
+}
+
 bool CVHitTest::HitTestColumns(CStory& storyRef, const std::vector<CColumn*>& columns, const O2DDblPoint& point)
 {
     m_hit = false;
     m_result = CLogPos();
     m_layPos = CLayPos();
+    m_noteColumn.reset();
     CStory* story = &storyRef;
 
     // A floating object's box stands apart from its line: a point in it hits

@@ -7,6 +7,7 @@
 
 #include "platform/geometry/O2DDblPoint.h"
 #include "platform/story/CLayPos.h"
+#include "platform/story/CColumn.h"
 #include "platform/story/CLogPos.h"
 
 #include <limits>
@@ -31,6 +32,11 @@ public:
     // The same among some columns of a story only (one frame's, whose areas
     // share the point's space).
     bool HitTestColumns(CStory& story, const std::vector<CColumn*>& columns, const O2DDblPoint& point);
+    // A point inside a note placed in one of the columns hits the note's
+    // body (the story of the result) at its nearest line; false elsewhere.
+    bool HitTestNotes(const std::vector<CColumn*>& columns, const O2DDblPoint& point);
+    // The column whose placed note the last hit lay in; null for a hit of body text.
+    CColumn* GetNoteColumn() const { return m_noteColumn.get(); }
     bool HadHit() const { return m_hit; }
     const CLogPos& GetResult() const { return m_result; }
     const CLayPos& GetLayPos() const { return m_layPos; }
@@ -56,6 +62,7 @@ protected:
         m_hit = false;
         m_result = CLogPos();
         m_layPos = CLayPos();
+        m_noteColumn.reset();
         m_bestDistance = std::numeric_limits<double>::infinity();
     }
     Strictness GetStrictness() const { return m_strictness; }
@@ -68,6 +75,7 @@ private:
     bool m_hit = false;
     CLogPos m_result;
     CLayPos m_layPos;
+    Kernel::CPtr<CColumn> m_noteColumn;
 };
 
 } // namespace Story

@@ -2,6 +2,8 @@
 
 #include "document/DocModel.h"
 #include "document/Layer.h"
+#include "document/LayerInfo.h"
+#include "document/core/AppSettingsSource.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -13,10 +15,12 @@
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "platform/table/CCell.h"
 #include "view/KendrelView.h"
 
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -266,19 +270,27 @@ void StoryPublicationNavigator::ScrollToRectAvoidingWindow(const CRect& paper)
     m_view->O2DScrollView32::ScrollBy(dx, dy);
 }
 
-Story::CColumn* StoryPublicationNavigator::FindNearestColumn(CPoint point, Story::CColumn* start)
+Story::CColumn* StoryPublicationNavigator::FindNearestColumn(CPoint point, Story::CColumn* start, DrawObject* excluded,
+                                                             bool editableOnly)
 {
     TileEngine* tiles = m_view ? m_view->GetTileEngine() : nullptr;
     const Story::CRoot* root = GetDocument() ? GetDocument()->GetStoryRoot() : nullptr;
     if (!tiles)
         return nullptr;
+    const bool editAllLayers = GetAppSettingBool(L"Edit All Layers", true);
     const auto distance = [&](Story::CColumn* column) -> int64_t {
         DrawObject* object = TextObject::StoryGetFrameAt(column);
         auto* spread = object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
         if (!spread || !tiles->GetModel() || !tiles->GetModel()->IsSpreadPlaced(spread))
             return -1;
+        if (excluded && (object == excluded || excluded->IsDescendantOf(object) || excluded->GetSpread() != spread))
+            return -1;
+        // Text edited in place: its object's own tool is a text tool.
+        if (editableOnly && std::string_view(object->GetEditToolName()) == "SelectTool")
+            return -1;
         const auto* layer = dynamic_cast<const Layer*>(object->GetLayer());
-        if (layer && !layer->IsEditable())
+        const LayerInfo* info = layer ? layer->GetInfo().get() : nullptr;
+        if (info && (!info->IsVisible() || (info->IsLocked() && !editAllLayers)))
             return -1;
         const CRect area = tiles->GetObjectToViewTransform(object).Applied(column->GetArea()).Normalized();
         return Distance(area, point);
@@ -300,4 +312,65 @@ Story::CColumn* StoryPublicationNavigator::FindNearestColumn(CPoint point, Story
         }
     }
     return best;
+}
+
+bool StoryPublicationNavigator::MoveWindowAway(IAvoidedWindow& window, const Story::CStory& story, size_t from,
+                                               size_t to)
+{
+    if (to < from)
+        std::swap(from, to);
+    if (!m_view || IsRangeOverset(story, from, to))
+        return false;
+    const CRect paper = GetRangeRect(story, from, to);
+    if (paper.IsRectEmpty())
+        return false;
+    const CPoint topLeft = m_view->PaperToClient(paper.TopLeft());
+    const CPoint bottomRight = m_view->PaperToClient(paper.BottomRight());
+    window.MoveAwayFrom({CRect(topLeft, bottomRight).Normalized()});
+    return true;
+}
+
+bool StoryPublicationNavigator::ShowSelection(const Selection* selection, DrawObject* object, const CRect* paper)
+{
+    if (selection && selection->GetCount() > 0)
+        object = selection->GetObjectAt(0);
+    auto* spread = object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
+    if (!m_view || !object || !spread)
+        return false;
+    MakeReady();
+    TileEngine* tiles = m_view->GetTileEngine();
+    CRect rect = paper ? *paper : CRect();
+    if (tiles) {
+        if (rect.IsRectEmpty())
+            rect = tiles->GetSpreadToViewTransform(spread).Applied(
+                selection && selection->GetCount() > 0 ? selection->GetBoundingRect(spread) : object->GetBBox(true));
+        if (tiles->GetCurrentSpread() != spread)
+            tiles->ShowSpread(spread);
+    }
+    if (selection && selection->GetCount() > 0)
+        m_view->SelectObjects(*selection, true, false);
+    else
+        m_view->SelectObject(object, true);
+    ScrollToRect(rect.Normalized());
+    return true;
+}
+
+DrawObject* StoryPublicationNavigator::GetObjectOfCell(const Table::CCell& cell)
+{
+    return cell.GetColumn() ? TextObject::StoryGetFrameAt(cell.GetColumn()) : nullptr;
+}
+
+bool StoryPublicationNavigator::ShowTableCell(const Table::CCell& cell)
+{
+    DrawObject* object = GetObjectOfCell(cell);
+    if (!object || !m_view)
+        return false;
+    DrawObject* shown = Outermost(object);
+    Selection* selection = m_view->GetSelection();
+    if ((!selection || selection->GetSingleObject() != shown) && !SelectObject(shown, true))
+        return false;
+    TileEngine* tiles = m_view->GetTileEngine();
+    if ((IsZoom() || IsScroll()) && tiles)
+        ScrollToRect(tiles->GetObjectToViewTransform(object).Applied(cell.GetBrokenBBox()).Normalized());
+    return true;
 }

@@ -7,6 +7,10 @@
 #include "text/navigate/StoryNavigator.h"
 
 class KendrelView;
+class Selection;
+namespace Table {
+class CCell;
+}
 
 class StoryPublicationNavigator : public StoryNavigator {
 public:
@@ -38,8 +42,27 @@ public:
 
     // The column nearest to a paper point among the document's text shown
     // in the view: the start column's object tree when the point lies in
-    // it, else every story's columns; the later drawn wins a tie.
-    Story::CColumn* FindNearestColumn(CPoint point, Story::CColumn* start = nullptr);
+    // it, else every story's columns; the later drawn wins a tie. Columns
+    // on hidden layers never count, nor on locked ones unless "Edit All
+    // Layers" is on; with an excluded object only columns of other objects
+    // on its spread that do not hold it; with editableOnly only text that
+    // its tool edits.
+    Story::CColumn* FindNearestColumn(CPoint point, Story::CColumn* start = nullptr, DrawObject* excluded = nullptr,
+                                      bool editableOnly = false);
+
+    // Moves the window off the range's text when both ends of it are composed
+    // and shown; false otherwise (nothing moves).
+    bool MoveWindowAway(IAvoidedWindow& window, const Story::CStory& story, size_t from, size_t to);
+    // Puts the objects of the selection (or the one object) in the view's
+    // selection and shows the rectangle (paper), else the selection's box,
+    // else the object's; false without objects.
+    bool ShowSelection(const Selection* selection, DrawObject* object, const CRect* paper = nullptr);
+
+    // The text object that shows a table cell; null when none does.
+    DrawObject* GetObjectOfCell(const Table::CCell& cell);
+    // Selects the table that holds the cell (the warp around it when there
+    // is one) and zooms or scrolls to the cell; false when no object shows it.
+    bool ShowTableCell(const Table::CCell& cell);
 
 private:
     void MakeReady();

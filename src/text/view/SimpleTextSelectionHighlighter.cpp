@@ -56,7 +56,25 @@ bool SimpleTextSelectionHighlighter::VisitLine(Story::CColumn& column, const Sto
     O2DDblRect box;
     if (line.GetRangeBox(m_from, m_to, box))
         AddHighlightRect(&column, box);
+    // A selected object placed away from its line shows as selected where it stands.
+    for (const Story::CLineRun& run : line.runs)
+        if (run.object && run.floating && run.start >= m_from && run.start < m_to)
+            HighlightObjectBox(column, O2DDblRect(run.floatLeft, run.floatTop, run.floatLeft + run.floatWidth,
+                                                  run.floatTop + run.floatHeight));
     return true;
+}
+
+void SimpleTextSelectionHighlighter::HighlightObjectBox(Story::CColumn& column, const O2DDblRect& box)
+{
+    // Drawn alone, never merged into the outline of the text.
+    O2DDblRect bounds = GetColumnHighlightBounds(&column);
+    if (bounds.Width() <= 0 && bounds.Height() <= 0)
+        bounds = box;
+    else
+        bounds = O2DDblRect(std::min(bounds.left, box.left), std::min(bounds.top, box.top),
+                            std::max(bounds.right, box.right), std::max(bounds.bottom, box.bottom));
+    RecordBounds(&column, bounds);
+    DrawThrough({MergedOutline(&box, nullptr)}, m_current);
 }
 
 void SimpleTextSelectionHighlighter::RecordBounds(Story::CColumn* column, const O2DDblRect& rect)
@@ -77,8 +95,7 @@ void SimpleTextSelectionHighlighter::AddHighlightRect(Story::CColumn* column, co
         return;
     }
     RecordBounds(column, rect);
-    DrawThrough({{{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}}},
-                m_current);
+    DrawThrough({MergedOutline(&rect, nullptr)}, m_current);
 }
 
 std::vector<O2DDblPoint> SimpleTextSelectionHighlighter::MergedOutline(const O2DDblRect* first, const O2DDblRect* block)

@@ -69,6 +69,8 @@ private:
         O2DLtGeneral transform;
     };
     void DrawThrough(const Shape& shape, const O2DLtGeneral& transform);
+    // The box of an object anchored in the selected text and placed away from its line.
+    void HighlightObjectBox(Story::CColumn& column, const O2DDblRect& box);
     void RecordBounds(Story::CColumn* column, const O2DDblRect& rect);
 
     bool m_light;

@@ -1,11 +1,16 @@
 #include "text/view/TextHitTest.h"
 
+#include "objects/tables/TableObject.h"
 #include "objects/text/Frame.h"
+#include "platform/table/CCell.h"
+#include "platform/table/CTable.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "text/NoteEditLayout.h"
 
+#include <cmath>
 #include <mutex>
 
 TextHitTest::TextHitTest(const O2DDblPoint& point, bool stayInLayout, Story::CLayout* layout)
@@ -22,13 +27,13 @@ bool TextHitTest::CanHitGlyph(const Story::CStory& story, size_t offset) const
     return true;
 }
 
-bool TextHitTest::TestColumns(Story::CStory& story, const std::vector<Story::CColumn*>& columns)
+bool TextHitTest::TestColumns(Story::CStory& story, const std::vector<Story::CColumn*>& columns, bool notes, bool body)
 {
     std::recursive_mutex* lock = story.GetRoot() ? story.GetRoot()->GetCriticalSection() : nullptr;
     std::unique_lock<std::recursive_mutex> hold;
     if (lock)
         hold = std::unique_lock<std::recursive_mutex>(*lock);
-    return HitTestColumns(story, columns, m_point);
+    return (notes && HitTestNotes(columns, m_point)) || (body && HitTestColumns(story, columns, m_point));
 }
 
 bool TextHitTest::HitTestFrame(Frame& frame)
@@ -37,19 +42,48 @@ bool TextHitTest::HitTestFrame(Frame& frame)
     Story::CStory* story = frame.GetStory(0);
     if (!layout || !story)
         return false;
-    if (m_stayInLayout && m_layout && m_layout != layout)
+    // A selection kept to a note being edited stays in that note's text.
+    auto* note = dynamic_cast<NoteEditLayout*>(m_layout);
+    const bool inNote = m_stayInLayout && note && note->GetHostLayout() == layout;
+    if (m_stayInLayout && m_layout && m_layout != layout && !inNote)
         return false;
     frame.ComposeText();
     std::vector<Story::CColumn*> columns;
     for (int i = 0; i < frame.GetColumnCount(); ++i)
         if (Story::CColumn* column = frame.GetColumn(i))
             columns.push_back(column);
-    return !columns.empty() && TestColumns(*story, columns);
+    if (columns.empty())
+        return false;
+    if (inNote)
+        return TestColumns(*story, columns, true, false) && GetStory() == note->GetStory();
+    // A point on a note placed in a column is in that note's text; a
+    // selection kept to the body's layout passes notes by.
+    return TestColumns(*story, columns, m_hitNotes && !m_stayInLayout, true);
+}
+
+bool TextHitTest::HitTestTable(TableObject& table)
+{
+    Table::CTable* grid = table.GetTable();
+    if (!grid)
+        return false;
+    const CPoint at(int32_t(std::floor(m_point.x)), int32_t(std::floor(m_point.y)));
+    for (Table::CCell* cell : grid->GetCells()) {
+        // A merged cell answers for the cells it covers.
+        if (!cell || cell->IsBrokenInto() || !cell->GetBrokenBBox().PtInRect(at))
+            continue;
+        Story::CStory* story = cell->GetStory();
+        Story::CColumn* column = cell->GetColumn();
+        if (!story || !column || (m_stayInLayout && m_layout && m_layout != cell->GetLayout()))
+            return false;
+        table.ComposeText();
+        return TestColumns(*story, {column}, false, true);
+    }
+    return false;
 }
 
 bool TextHitTest::ForceVisitColumn(Story::CColumn& column, Story::CStory& story)
 {
-    return TestColumns(story, {&column});
+    return TestColumns(story, {&column}, false, true);
 }
 
 bool TextHitTest::ApplyHitToSelection(const TextHitTest& hit, Story::CSelection& selection, bool extend,
@@ -69,6 +103,9 @@ bool TextHitTest::ApplyHitToSelection(const TextHitTest& hit, Story::CSelection&
         }
     }
     if (addRange && !extend) {
+        // A second click into a range already made takes that range out again.
+        if (!hit.IsStayInLayout() && selection.RemoveRangeAt(pos))
+            return true;
         selection.FastAddRange(pos, pos);
         return true;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Frame;
+class TableObject;
 namespace Story {
 class CColumn;
 class CLayout;
@@ -23,12 +24,18 @@ public:
     TextHitTest(const O2DDblPoint& point, bool stayInLayout, Story::CLayout* layout);
 
     void SetHitGlyphs(bool on) { m_hitGlyphs = on; }
+    // Whether points on notes placed in the frame's columns find the notes' text (on by default).
+    void SetHitNotes(bool on) { m_hitNotes = on; }
     bool IsStayInLayout() const { return m_stayInLayout; }
     // Whether the glyph at the offset can be hit as a whole.
     bool CanHitGlyph(const Story::CStory& story, size_t offset) const;
 
-    // Every column of the frame (the body's, in order).
+    // Every column of the frame (the body's, in order), a note placed in
+    // one first: its hit's story is the note's body (GetNoteColumn).
     bool HitTestFrame(Frame& frame);
+    // The cell under the point (in the table's own coordinates): its text,
+    // composed first; a point in no cell hits nothing.
+    bool HitTestTable(TableObject& table);
     // One column only, whatever the layout option says.
     bool ForceVisitColumn(Story::CColumn& column, Story::CStory& story);
     Story::CStory* GetStory() const { return GetResult().GetStory(); }
@@ -41,10 +48,11 @@ public:
                                     Story::CSelection::Unit unit = Story::CSelection::kCharacter);
 
 private:
-    bool TestColumns(Story::CStory& story, const std::vector<Story::CColumn*>& columns);
+    bool TestColumns(Story::CStory& story, const std::vector<Story::CColumn*>& columns, bool notes, bool body);
 
     O2DDblPoint m_point;
     bool m_stayInLayout;
     Story::CLayout* m_layout;
     bool m_hitGlyphs = true;
+    bool m_hitNotes = true;
 };

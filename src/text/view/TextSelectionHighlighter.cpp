@@ -3,6 +3,7 @@
 #include "document/Spread.h"
 #include "document/tile/TileEngine.h"
 #include "text/FrameLayout.h"
+#include "text/NoteEditLayout.h"
 
 #include <cmath>
 
@@ -21,6 +22,10 @@ bool TextSelectionHighlighter::VisitLayout(Story::CLayout& layout)
 bool TextSelectionHighlighter::ColumnToView(const TileEngine& tiles, Story::CLayout& layout, Story::CColumn& column,
                                             O2DLtGeneral& toView)
 {
+    // A note being edited stands in the column that places it.
+    if (auto* note = dynamic_cast<NoteEditLayout*>(&layout))
+        return note->GetHostLayout() && note->GetHostColumn() && &column == note->GetColumnOfNote()
+               && ColumnToView(tiles, *note->GetHostLayout(), *note->GetHostColumn(), toView);
     auto* frames = dynamic_cast<FrameLayout*>(&layout);
     ITextFrame* frame = frames ? frames->GetFrameForColumn(column) : nullptr;
     if (!frame)

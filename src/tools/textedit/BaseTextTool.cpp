@@ -4,6 +4,7 @@
 #include "objects/DrawObject.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CStory.h"
+#include "text/NoteEditLayout.h"
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@ BaseTextTool::~BaseTextTool()
 {
     // The helper goes first: it may close a transaction that asks the tool.
     m_cmdHelper.reset();
+    LeaveNote();
 }
 
 std::unique_ptr<TextCmdHelper> BaseTextTool::CreateCmdHelper()
@@ -94,12 +96,22 @@ Story::CSelection* BaseTextTool::EnsureSelection(Story::CLayout* layout)
         return nullptr;
     if (!m_textSelection || m_textSelection->GetStory() != story)
         m_textSelection.reset(new Story::CSelection(story));
+    if (m_selectionLayout.get() != layout)
+        LeaveNote();
     m_selectionLayout.reset(layout);
     return m_textSelection.get();
 }
 
 void BaseTextTool::DropSelection()
 {
+    LeaveNote();
     m_textSelection.reset();
     m_selectionLayout.reset();
+}
+
+void BaseTextTool::LeaveNote()
+{
+    // The layout a note was edited through goes with the caret.
+    if (auto* note = dynamic_cast<NoteEditLayout*>(m_selectionLayout.get()))
+        note->Detach();
 }

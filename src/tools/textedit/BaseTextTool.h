@@ -66,6 +66,8 @@ protected:
     bool m_objectMode = false;
 
 private:
+    void LeaveNote();
+
     std::unique_ptr<TextCmdHelper> m_cmdHelper;
     Kernel::CPtr<Story::CSelection> m_textSelection;
     // Held: a frame deleted meanwhile (kept by the undo stack or not) leaves no dangling layout.

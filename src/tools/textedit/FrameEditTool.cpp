@@ -1,5 +1,7 @@
 #include "tools/textedit/FrameEditTool.h"
 
+#include "text/NoteEditLayout.h"
+
 #include "commands/CmdTransaction.h"
 #include "commands/text/FrameMarginsCmd.h"
 #include "document/Selection.h"
@@ -83,7 +85,17 @@ bool FrameEditTool::IsPositionShown(const Story::CLayPos& position)
     if (!position.IsValid())
         return false;
     Frame* frame = GetSelectedFrame();
-    return !frame || frame->HoldsBodyColumn(*position.column);
+    // A note's text shows where the column that places it shows.
+    Story::CColumn* column = position.column.get();
+    if (auto* note = dynamic_cast<NoteEditLayout*>(GetSelectionLayout()); note && column == note->GetColumnOfNote())
+        column = note->GetHostColumn();
+    return !frame || (column && frame->HoldsBodyColumn(*column));
+}
+
+NoteEditLayout* FrameEditTool::NoteOf(Story::CLayout* layout, const Story::CLayout& host)
+{
+    auto* note = dynamic_cast<NoteEditLayout*>(layout);
+    return note && note->GetHostLayout() == &host ? note : nullptr;
 }
 
 bool FrameEditTool::ToFrame(const Frame& frame, CPoint paper, O2DDblPoint& local) const
@@ -108,7 +120,8 @@ bool FrameEditTool::SelectTextInFrame(Frame& frame, CPoint paper, int mode, bool
     if (!layout || !ToFrame(frame, paper, local))
         return false;
     Story::CSelection* current = GetTextSelection(true);
-    if (extend && (!current || current->GetStory() != layout->GetStory()))
+    NoteEditLayout* inNote = NoteOf(GetSelectionLayout(), *layout);
+    if (extend && (!current || (current->GetStory() != layout->GetStory() && !inNote)))
         return false;
     // Four screen pixels of slack, in the frame's own units.
     const double scale = std::sqrt(std::fabs(frame.GetTotalTransform().GetDeterminant()));
@@ -120,7 +133,13 @@ bool FrameEditTool::SelectTextInFrame(Frame& frame, CPoint paper, int mode, bool
         hit.SetStrictness(Story::CVHitTest::kInsideLine);
     if (!hit.HitTestFrame(frame))
         return false;
-    Story::CSelection* selection = EnsureSelection(layout);
+    // A click on a note placed in the frame edits the note's text.
+    Kernel::CPtr<Story::CLayout> target(layout);
+    if (hit.GetNoteColumn() && hit.GetStory())
+        target = NoteEditLayout::Attach(*hit.GetStory(), *hit.GetNoteColumn(), *layout);
+    if (!target)
+        return false;
+    Story::CSelection* selection = EnsureSelection(target.get());
     if (insideOnly) {
         const size_t pos = hit.GetResult().GetOffset();
         for (const auto& range : selection->GetRanges())
@@ -219,6 +238,9 @@ void FrameEditTool::PlaceCaretInSelection()
     Story::CColumn* first = frame->GetFirstColumn();
     const size_t start = first ? first->GetStart() : 0;
     Story::CSelection* selection = GetTextSelection(true);
+    // The caret in a note the frame still places stays there.
+    if (NoteEditLayout* note = NoteOf(GetSelectionLayout(), *layout); note && note->Sync())
+        return;
     if (!selection || selection->GetStory() != layout->GetStory()) {
         SetCaret(layout, start);
         return;
@@ -258,6 +280,12 @@ void FrameEditTool::SwitchToFrame(Frame* frame)
 
 void FrameEditTool::FollowCaret()
 {
+    // A note being edited follows where its column places it now; a note
+    // placed no more (deleted, or its edit undone) gives the caret back to the frame.
+    if (auto* note = dynamic_cast<NoteEditLayout*>(GetSelectionLayout()); note && !note->Sync()) {
+        DropSelection();
+        PlaceCaretInSelection();
+    }
     Story::CSelection* selection = GetTextSelection(true);
     Story::CLayout* layout = GetSelectionLayout();
     if (m_followSuppressed || m_objectMode || !selection || !layout)

@@ -10,6 +10,7 @@
 
 class Frame;
 class FrameLayout;
+class NoteEditLayout;
 
 class FrameEditTool : public TextEditTool {
     VT_DECLARE_DYNCREATE(FrameEditTool)
@@ -77,6 +78,8 @@ public:
     static Frame* FrameOfPosition(Story::CLayout& layout, const Story::CLayPos& position);
 
 private:
+    // The layout when it edits a note placed by the host layout; null otherwise.
+    static NoteEditLayout* NoteOf(Story::CLayout* layout, const Story::CLayout& host);
     // The paper point in the frame's own coordinates.
     bool ToFrame(const Frame& frame, CPoint paper, O2DDblPoint& local) const;
     void SwitchToFrame(Frame* frame);

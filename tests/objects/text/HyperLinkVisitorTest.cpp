@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 void Link(Frame& frame, size_t from, size_t to, const wchar_t* address)
@@ -102,4 +104,40 @@ TEST(HyperLinkVisitor, LinksInNotesPlacedInTheFrameAreRecordsOfTheirBody)
     EXPECT_EQ(inNote.object, frame.get());
     ASSERT_EQ(inNote.area.size(), 1u);
     EXPECT_GT(inNote.area[0].top, visitor.records[0].area.at(0).bottom) << "at the foot of the column";
+}
+
+// Text that fits no frame: its links are listed only when overset is asked,
+// marked so and named by the chain's last column.
+TEST(HyperLinkVisitor, LinksInTextThatFitsNoFrameAreFoundOnlyWithOversetIncluded)
+{
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    const std::wstring text = L"Start here. " + Filler(200) + L" the end link";
+    auto frame = MakeFrame(CRect(0, 0, 200000, 30000), text);
+    for (const auto& [from, to, address] : {std::tuple{size_t(0), size_t(5), L"https://a.example/"},
+                                             std::tuple{text.size() - 4, text.size(), L"https://z.example/"}}) {
+        Story::CGlyphAttsDelta change;
+        change.AddAtt(Story::GlyphAttNo::kHyperlink, new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, address));
+        ASSERT_TRUE(frame->GetStory(0)->ApplyDelta(from, to, change));
+    }
+    frame->ComposeText();
+    ASSERT_TRUE(frame->GetTextLayout(0)->IsOverflowing());
+
+    HyperLinkVisitor fitted(1, false, false);
+    fitted.VisitOne(frame.get());
+    ASSERT_EQ(fitted.records.size(), 1u);
+    EXPECT_FALSE(fitted.records[0].overset);
+
+    HyperLinkVisitor all(1, true, true);
+    all.VisitOne(frame.get());
+    ASSERT_EQ(all.records.size(), 2u);
+    const HyperLinkVisitor::Record& late = all.records[1];
+    EXPECT_TRUE(late.overset);
+    EXPECT_EQ(late.link->GetAddress(), L"https://z.example/");
+    EXPECT_EQ(late.start, text.size() - 4);
+    EXPECT_EQ(late.end, text.size());
+    EXPECT_EQ(late.column, frame->GetLastColumn());
+    ASSERT_EQ(late.area.size(), 1u);
+    EXPECT_GT(late.area[0].top, 30000) << "below the frame, where the text would run on";
+    EXPECT_EQ(all.records[0].cell, -1);
 }

@@ -7,6 +7,11 @@
 #include "objects/text/PathTextCurve.h"
 #include "objects/text/PathTextObject.h"
 #include "objects/text/PathTextRenderer.h"
+#include "objects/shapes/QuickShape.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "text/AnchoredObjectSettings.h"
+#include "text/GlyphObject.h"
 #include "platform/geometry/O2DCurve.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/story/AttNumbers.h"
@@ -170,4 +175,48 @@ TEST(PathTextBBox, LinkAreasCoverTheLinkedGlyphsAndTheUnionAllOfThem)
         EXPECT_TRUE(links.GetUnionBox().PtInRect(box.CenterPoint()));
     // Along the bend the text turns: the union is taller than one line.
     EXPECT_GT(all.GetUnionBox().Height(), 2 * (all.GetGlyphBoxes().front().Height()));
+}
+
+// An object standing in path text goes along the curve with the glyphs:
+// on a path running down the page it is drawn down there, turned, and the
+// curve's text box takes it in.
+TEST(PathTextRenderer, AnObjectInTheTextFollowsTheCurve)
+{
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    PathTextObject object(Polyline({CPoint(100000, 0), CPoint(100000, 600000)}));
+    PathTextCurve& curve = *object.GetOrCreateCurve(0);
+    curve.GetStory()->SetText(L"ab");
+    object.ComposeText();
+    const CRect textOnly = curve.GetTextBox();
+
+    auto shape = std::make_unique<QuickShape>();
+    shape->InitialiseInRect(CRect(0, 0, 60000, 20000));
+    shape->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0)));
+    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(std::move(shape), nullptr));
+    AnchoredObjectSettings inlineSettings;
+    inlineSettings.isFloating = false;
+    inlineSettings.inlineAlign = AnchoredObjectSettings::INLINE_BOTTOM;
+    glyph->SetSettings(inlineSettings);
+    ASSERT_TRUE(curve.GetStory()->InsertPlaceHolder(2, glyph.get()));
+    object.ComposeText();
+    curve.InvalidateTextBox();
+    const CRect withObject = curve.GetTextBox();
+    EXPECT_GE(withObject.Height(), textOnly.Height() + 55000) << "the object's width runs down the curve";
+
+    constexpr double kUnits = 2000;  // per pixel
+    auto rc = vt::test::MakeWhiteRC(300, 400, kUnits);
+    PathTextRenderer(object, rc.get()).RenderPathText();
+    const auto darkIn = [&](int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += (rc->GetPixel(x, y) & 0xFF) < 80;
+        return n;
+    };
+    // Below the two letters, beside the path at x = 50 pixels.
+    const int top = int(textOnly.bottom / kUnits) + 2, bottom = int(withObject.bottom / kUnits) - 2;
+    ASSERT_LT(top, bottom);
+    EXPECT_GT(darkIn(35, 65, top, bottom), 50) << "drawn along the path";
+    EXPECT_EQ(darkIn(0, 30, 0, 20), 0) << "not where the straight line of text would put it";
 }

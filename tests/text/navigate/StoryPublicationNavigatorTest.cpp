@@ -3,13 +3,21 @@
 #include "text/navigate/StoryPublicationNavigator.h"
 
 #include "../../view/ViewTestSupport.h"
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
 #include "document/Selection.h"
+#include "document/tile/TileEngine.h"
+#include "support/ScopedAppSettings.h"
+#include "objects/tables/RegisterTableObjectClasses.h"
+#include "objects/tables/TableObject.h"
 #include "objects/text/Frame.h"
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/text/StoryRootScope.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CStory.h"
+#include "platform/table/CCell.h"
+#include "platform/table/CTable.h"
 #include "text/RegisterTextClasses.h"
 #include "text/StoryRoot.h"
 
@@ -115,4 +123,85 @@ TEST(StoryPublicationNavigator, TheNearestColumnOfShownTextIsFound)
     EXPECT_EQ(navigator.FindNearestColumn(CPoint(80000, 80000)), column);
     EXPECT_EQ(navigator.FindNearestColumn(CPoint(0, 0)), column) << "the only column is the nearest";
     EXPECT_EQ(navigator.GetTextObjectOfColumn(column), page.frame);
+}
+
+TEST(StoryPublicationNavigator, TheNearestColumnPassesOverHiddenLockedAndExcludedText)
+{
+    TextPage page;
+    ScopedAppSettings settings;
+    StoryPublicationNavigator navigator(&page.doc, page.view.get());
+    // A second frame, far from the point, on the same layer.
+    auto* far = new Frame;
+    far->InitialiseInRect(CRect(72000, 200000, 172000, 240000));
+    page.doc.GetSpread(0)->GetTopLayer()->AppendChild(far);
+    {
+        const StoryRootScope scope(&page.root);
+        far->GetOrCreateLayout();
+        far->SetText(L"Far away");
+        far->ComposeText();
+    }
+    const CPoint point(80000, 80000);
+    Story::CColumn* near = page.frame->GetColumn(0);
+    EXPECT_EQ(navigator.FindNearestColumn(point), near);
+    EXPECT_EQ(navigator.FindNearestColumn(point, nullptr, page.frame), far->GetColumn(0)) << "the excluded object";
+    EXPECT_EQ(navigator.FindNearestColumn(point, nullptr, nullptr, true), near) << "a frame's text is edited in place";
+
+    LayerInfo& layer = *dynamic_cast<Layer*>(page.frame->GetLayer())->GetInfo();
+    layer.SetLocked(true);
+    EXPECT_EQ(navigator.FindNearestColumn(point), near) << "locked layers count while every layer is edited";
+    SetAppSetting(L"Edit All Layers", false);
+    EXPECT_EQ(navigator.FindNearestColumn(point), nullptr);
+    layer.SetLocked(false);
+    layer.SetVisible(false);
+    EXPECT_EQ(navigator.FindNearestColumn(point), nullptr) << "hidden layers never count";
+}
+
+TEST(StoryPublicationNavigator, ATableCellIsShownThroughItsTable)
+{
+    TextPage page;
+    RegisterTableObjectClasses();
+    auto* table = new TableObject;
+    table->InitialiseInRect(CRect(72000, 150000, 272000, 250000));
+    page.doc.GetSpread(0)->GetTopLayer()->AppendChild(table);
+    {
+        const StoryRootScope scope(&page.root);
+        ASSERT_TRUE(table->CreateTable(&page.doc, 2, 2));
+    }
+    table->Recompose();
+    Table::CCell* cell = table->GetTable()->GetCell(1, 1);
+    ASSERT_NE(cell, nullptr);
+    StoryPublicationNavigator navigator(&page.doc, page.view.get());
+    EXPECT_EQ(navigator.GetObjectOfCell(*cell), table);
+    ASSERT_TRUE(navigator.ShowTableCell(*cell));
+    EXPECT_EQ(page.view->GetSelection()->GetSingleObject(), table);
+    // Zoomed to the cell: its middle is in the middle of the view.
+    const CRect area = page.view->GetTileEngine()->GetObjectToViewTransform(table).Applied(cell->GetBBox());
+    const CRect visible = page.view->GetVisibleRect();
+    EXPECT_TRUE(visible.PtInRect(area.CenterPoint()));
+    EXPECT_LT(visible.Width(), 3 * std::abs(area.Width())) << "zoomed in on the cell, not the page";
+}
+
+TEST(StoryPublicationNavigator, ADialogIsMovedOffShownTextAndASelectionIsShown)
+{
+    TextPage page;
+    StoryPublicationNavigator navigator(&page.doc, page.view.get());
+    Window dialog;
+    EXPECT_TRUE(navigator.MoveWindowAway(dialog, page.Story(), 4, 9));
+    EXPECT_EQ(dialog.moves, 1);
+    EXPECT_FALSE(navigator.MoveWindowAway(dialog, page.Story(), 0, page.Story().GetLength())) << "overset";
+    EXPECT_EQ(dialog.moves, 1);
+
+    // A second frame far off, shown with its selection: selected and zoomed to.
+    auto* other = new Frame;
+    other->InitialiseInRect(CRect(300000, 300000, 400000, 340000));
+    page.doc.GetSpread(0)->GetTopLayer()->AppendChild(other);
+    Selection selection(&page.doc);
+    selection.Add(other);
+    ASSERT_TRUE(navigator.ShowSelection(&selection, nullptr));
+    EXPECT_EQ(page.view->GetSelection()->GetSingleObject(), other);
+    EXPECT_TRUE(page.view->GetVisibleRect().PtInRect(CPoint(350000, 320000)));
+    EXPECT_FALSE(page.view->GetVisibleRect().PtInRect(CPoint(72000, 72000))) << "zoomed in on it";
+    ASSERT_TRUE(navigator.ShowSelection(nullptr, page.frame));
+    EXPECT_EQ(page.view->GetSelection()->GetSingleObject(), page.frame);
+    EXPECT_FALSE(navigator.ShowSelection(nullptr, nullptr));
 }

@@ -1,5 +1,7 @@
 // Where composed text is: points of a two-column frame to story positions,
 // and the highlight of selections, measured and drawn.
+#include "objects/tables/RegisterTableObjectClasses.h"
+#include "objects/tables/TableObject.h"
 #include "objects/text/Frame.h"
 #include "objects/text/PathTextObject.h"
 #include "platform/geometry/O2DCurve.h"
@@ -12,6 +14,8 @@
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "platform/table/CCell.h"
+#include "platform/table/CTable.h"
 #include "text/RegisterTextClasses.h"
 #include "text/TextStoryFactory.h"
 #include "text/view/PathTextHitTest.h"
@@ -31,6 +35,21 @@ class Box : public Story::CGlyphPlaceHolder {
 public:
     double GetWidth() const override { return 6000; }
     double GetAscent() const override { return 6000; }
+};
+
+// An object placed away from its line, below the text.
+class FloatingBox : public Story::CGlyphPlaceHolder {
+public:
+    double GetWidth() const override { return 0; }
+    double GetAscent() const override { return 0; }
+    FloatResult PlaceFloating(const Story::CLayout&, const Story::CColumn&, const Story::CLine&, const Story::CLineRun&,
+                              Floating& placed) const override
+    {
+        placed.left = 20000;
+        placed.top = 40000;
+        placed.width = placed.height = 15000;
+        return kFloated;
+    }
 };
 
 struct FrameScene {
@@ -112,6 +131,25 @@ TEST(TextHitTest, StayingInALayoutAndStrictTestsMissWhatTheyShould)
     TextHitTest strict({last.left + 1000, last.bottom + 3000}, false, nullptr);
     strict.SetStrictness(Story::CVHitTest::kInsideLine);
     EXPECT_FALSE(strict.HitTestFrame(*s.frame));
+}
+
+TEST(TextHitTest, AnAddedRangeClickedAgainIsTakenOut)
+{
+    FrameScene s;
+    Kernel::CPtr<Story::CSelection> selection(new Story::CSelection(&s.Story()));
+    selection->SetRange(0, 5);
+    selection->FastAddRange(10, 20);
+    TextHitTest inside(s.Before(12), false, nullptr);
+    ASSERT_TRUE(inside.HitTestFrame(*s.frame));
+    ASSERT_TRUE(TextHitTest::ApplyHitToSelection(inside, *selection, false, true));
+    ASSERT_EQ(selection->GetRanges().size(), 1u) << "the range clicked into went";
+    EXPECT_EQ(selection->GetRanges()[0].from, 0u);
+    EXPECT_EQ(selection->GetRanges()[0].to, 5u);
+    // Clicked into the last range left: a caret is added, the range stays.
+    TextHitTest again(s.Before(2), false, nullptr);
+    ASSERT_TRUE(again.HitTestFrame(*s.frame));
+    ASSERT_TRUE(TextHitTest::ApplyHitToSelection(again, *selection, false, true));
+    EXPECT_EQ(selection->GetRanges().size(), 2u);
 }
 
 TEST(TextHitTest, AClickOnAnObjectInTheTextSelectsItsGlyph)
@@ -261,4 +299,79 @@ TEST(PathTextHitTest, APointFallsBeforeOrAfterTheNearestGlyphByTheNormalThroughI
     edges.SetHitGlyphs(false);
     ASSERT_TRUE(edges.HitTestPathText());
     EXPECT_EQ(edges.GetResult().GetOffset(), 2u);
+}
+
+TEST(TextHitTest, APointInATableFindsTheTextOfTheCellUnderIt)
+{
+    RegisterTextClasses();
+    RegisterTextObjectClasses();
+    RegisterTableObjectClasses();
+    std::unique_ptr<Story::CRoot> root{std::make_unique<Story::CRoot>(GetTextStoryFactory(), 72000)};
+    StoryRootScope scope{root.get()};
+    TableObject table;
+    table.InitialiseInRect(CRect(0, 0, 200000, 100000));
+    ASSERT_TRUE(table.CreateTable(nullptr, 2, 2));
+    Table::CTable& grid = *table.GetTable();
+    for (Table::CCell* cell : grid.GetCells())
+        cell->SetText(L"cell " + std::to_wstring(cell->GetX()) + std::to_wstring(cell->GetY()));
+    // The lower row is one merged cell.
+    ASSERT_TRUE(grid.SetRangeBreaks(Table::CRange(0, 1, 2, 2), true));
+    table.Recompose();
+    const auto middle = [&](int x, int y) {
+        const CRect box = grid.GetCell(x, y)->GetBBox();
+        return O2DDblPoint((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0);
+    };
+    struct Case {
+        const char* name;
+        O2DDblPoint point;
+        Story::CStory* story;  // null: nothing is hit
+    } cases[] = {
+        {"the second cell of the top row", middle(1, 0), grid.GetCell(1, 0)->GetStory()},
+        {"covered by the merged cell", middle(1, 1), grid.GetCell(0, 1)->GetStory()},
+        {"outside every cell", O2DDblPoint(-5000, -5000), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextHitTest hit(c.point, false, nullptr);
+        EXPECT_EQ(hit.HitTestTable(table), c.story != nullptr);
+        if (c.story) {
+            EXPECT_EQ(hit.GetStory(), c.story);
+            EXPECT_LE(hit.GetResult().GetOffset(), c.story->GetLength());
+        }
+    }
+}
+
+TEST(TextSelectionHighlight, AnObjectPlacedAwayFromItsLineShowsSelectedWithItsText)
+{
+    RegisterTextClasses();
+    RegisterTextObjectClasses();
+    std::unique_ptr<Story::CRoot> root{std::make_unique<Story::CRoot>(GetTextStoryFactory(), 72000)};
+    StoryRootScope scope{root.get()};
+    Frame frame;
+    frame.InitialiseInRect(CRect(0, 0, 200000, 60000));
+    frame.GetOrCreateLayout();
+    frame.SetText(L"one two three");
+    Story::CStory& story = *frame.GetStory(0);
+    ASSERT_TRUE(story.InsertPlaceHolder(4, new FloatingBox));
+    root->FullUpdate();
+    const auto tintedAt = [&](size_t from, size_t to, bool boundsOnly, O2DDblRect* bounds) {
+        Kernel::CPtr<Story::CSelection> selection(new Story::CSelection(&story));
+        selection->SetRange(from, to);
+        OrvelGDI::CAlphaBitmapRC rc(420, 140);
+        rc.Clear(0xFFFFFFFF);
+        rc.PushWorldTransform(O2DLtGeneral(1 / kUnitsPerPixel, 0, 0, 0, 1 / kUnitsPerPixel, 0));
+        SimpleTextSelectionHighlighter highlighter(&rc, true, false, boundsOnly);
+        highlighter.VisitSelection(*selection, *frame.GetTextLayout(0));
+        rc.PopWorldTransform();
+        if (bounds)
+            *bounds = highlighter.GetColumnHighlightBounds(frame.GetColumn(0));
+        // The middle of the object's box.
+        return rc.GetPixel(int(27500 / kUnitsPerPixel), int(47500 / kUnitsPerPixel)) != 0xFFFFFFFFu;
+    };
+    O2DDblRect bounds;
+    EXPECT_TRUE(tintedAt(0, story.GetLength(), false, &bounds)) << "the object is in the selection";
+    EXPECT_GE(bounds.bottom, 55000) << "the bounds take the object in";
+    EXPECT_FALSE(tintedAt(0, 3, false, nullptr)) << "only the first word";
+    EXPECT_FALSE(tintedAt(0, story.GetLength(), true, &bounds)) << "bounds only: nothing drawn";
+    EXPECT_GE(bounds.bottom, 55000);
 }

@@ -6,6 +6,8 @@
 #include "text/commands/TextClipboard.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphField.h"
+#include "platform/story/CGlyphNote.h"
+#include "platform/story/CNoteAtts.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "tools/ToolView.h"
 #include "tools/create/FrameTool.h"
@@ -447,4 +449,58 @@ TEST(FrameEditTool, TheTopRulerShowsTheIndentsAndTabsOfTheCaretsParagraph)
     // Leaving the text takes the marks away.
     s.d.view->ClearSelection(false);
     EXPECT_FALSE(s.d.view->GetRulerMarks().text);
+}
+
+TEST(FrameEditTool, AClickOnAPlacedNoteEditsTheNotesTextAndTheEditUndoes)
+{
+    TextEditScene s;
+    Kernel::CPtr<Story::CStory> body = GetTextStoryFactory()->NewStory();
+    s.Root()->Append(body.get());
+    body->SetText(L"A footnote");
+    ASSERT_TRUE(s.Story().InsertPlaceHolder(5, new Story::CGlyphNote(Story::CNoteAtts::kFootnote, body.get())));
+    s.Root()->FullUpdate();
+    const std::wstring text = s.Text();
+    const Story::CNotePlacer* notes = s.frame->GetColumn(0)->GetNotePlacer();
+    ASSERT_NE(notes, nullptr);
+    ASSERT_EQ(notes->GetNotes().size(), 1u);
+    // The client point on the note's line, before "footnote".
+    const auto noteAt = [&](size_t offset) {
+        const Story::CLine& line = s.frame->GetColumn(0)->GetNotePlacer()->GetNotes().front().lines.front();
+        const CPoint local(int(line.CaretX(offset)), int((line.top + line.bottom) / 2));
+        const CPoint paper =
+            s.d.view->GetTileEngine()->GetSpreadToViewTransform(s.spread).Applied(s.frame->GetTotalTransform().Applied(local));
+        return s.d.view->PaperToClient(paper);
+    };
+    const CPoint click = noteAt(2);
+    s.Click(click);
+    ASSERT_EQ(s.Tool()->GetTextSelection()->GetStory(), body.get()) << "the caret went into the note";
+    EXPECT_EQ(s.Caret(), 2u);
+    std::array<O2DDblPoint, 2> ends;
+    ASSERT_TRUE(s.Tool()->GetCaretEnds(s.Caret(), ends)) << "the caret shows on the note's line";
+    EXPECT_NEAR(s.d.view->PaperToClient(CPoint(int(ends[0].x), int(ends[0].y))).x, click.x, 2);
+
+    s.Type(L"long ");
+    EXPECT_EQ(body->GetText(), L"A long footnote");
+    EXPECT_EQ(s.Text(), text) << "the body text is untouched";
+    EXPECT_EQ(s.Caret(), 7u);
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    ASSERT_TRUE(s.Stack().Undo());
+    EXPECT_EQ(body->GetText(), L"A footnote");
+    ASSERT_TRUE(s.Stack().Redo());
+    EXPECT_EQ(body->GetText(), L"A long footnote");
+
+    // A click back in the body text takes the caret there, and the note keeps no edit layout.
+    s.Click(s.At(3));
+    EXPECT_EQ(s.Tool()->GetTextSelection()->GetStory(), &s.Story());
+    EXPECT_EQ(s.Caret(), 3u);
+    EXPECT_EQ(body->GetLayoutCount(), 0u);
+
+    // The note taken out of the text while its text is edited: the caret goes back to the frame's text.
+    s.Click(noteAt(1));
+    ASSERT_EQ(s.Tool()->GetTextSelection()->GetStory(), body.get());
+    ASSERT_TRUE(s.Story().DeleteText(5, 6));
+    s.Root()->FullUpdate();
+    s.Tool()->OnTextSelectionChanged();
+    EXPECT_EQ(s.Tool()->GetTextSelection()->GetStory(), &s.Story());
+    EXPECT_EQ(body->GetLayoutCount(), 0u);
 }

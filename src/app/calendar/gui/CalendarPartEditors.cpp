@@ -1,6 +1,8 @@
 #include "app/calendar/gui/CalendarPartEditors.h"
 
 #include "app/calendar/gui/CalendarFormatPage.h"
+#include "app/tables/TableFormatsEditor.h"
+#include "app/tables/gui/CTableFormatsDlg.h"
 #include "app/tables/gui/CellPartSheet.h"
 
 using Part = CalendarDesignationFormats::Part;
@@ -19,4 +21,17 @@ void BindCalendarPartEditors(CalendarFormatPage& page, CalendarDialogRunner run)
         sheet.Save(cell);
         return true;
     };
+}
+
+void InstallCalendarFormatTab()
+{
+    CTableFormatsDlg::SetCalendarPageMaker(
+        [](wxWindow* parent, TableFormatsEditor& editor, std::function<void()> notifyEdited) -> wxWindow* {
+            auto* page = new CalendarFormatPage(parent);
+            BindCalendarPartEditors(*page);
+            page->onEdited = std::move(notifyEdited);
+            editor.SetSidePage([page](Table::TableFormat& format) { page->SaveToFormat(format); },
+                               [page](const Table::TableFormat& format) { page->LoadFromFormat(format); });
+            return page;
+        });
 }

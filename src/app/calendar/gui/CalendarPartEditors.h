@@ -12,3 +12,7 @@ class wxDialog;
 using CalendarDialogRunner = std::function<int(wxDialog&)>;
 
 void BindCalendarPartEditors(CalendarFormatPage& page, CalendarDialogRunner run = {});
+
+// The formats editor shows the page as the "Calendar" tab of calendar
+// formats, its parts edited on the table pages.
+void InstallCalendarFormatTab();

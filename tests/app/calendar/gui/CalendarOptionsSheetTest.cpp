@@ -47,6 +47,28 @@ struct SheetFrame {
     ~SheetFrame() { frame->Destroy(); }
 };
 
+// A new document whose table formats take the calendar formats added.
+struct FormatsDoc {
+    FormatsDoc()
+    {
+        RegisterTableObjectClasses();
+        RegisterDocumentClasses();
+        DocumentStoryRoot::Install();
+        EXPECT_TRUE(doc.OnNewDocument());
+        formats = TableFormats::ForDocument(doc);
+        EXPECT_NE(formats, nullptr);
+    }
+    Table::TableFormat* AddCalendar(const wchar_t* name)
+    {
+        Kernel::CPtr<Table::TableFormat> format(new Table::TableFormat(name));
+        format->SetCalendarFormat(true);
+        formats->Replace(format);
+        return format.get();
+    }
+    KendrelDoc doc;
+    TableFormats* formats = nullptr;
+};
+
 } // namespace
 
 TEST(CalendarOptionsSheet, TheWizardSkipsSquareOptionsForListKinds)
@@ -229,20 +251,12 @@ TEST(CalendarFormatPage, ThePartsAreEditedOnTheTablePagesAndOkOrCancelDecidesThe
 
 TEST(CalendarOptionsFormatPage, EditOpensTheFormatsEditorAndSelectsTheFormatItChose)
 {
-    RegisterTableObjectClasses();
-    RegisterDocumentClasses();
-    DocumentStoryRoot::Install();
-    KendrelDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    TableFormats* formats = TableFormats::ForDocument(doc);
-    ASSERT_NE(formats, nullptr);
-    for (const wchar_t* name : {L"Aa calendar", L"Zz calendar"}) {
-        Kernel::CPtr<Table::TableFormat> format(new Table::TableFormat(name));
-        format->SetCalendarFormat(true);
-        formats->Replace(format);
-    }
+    FormatsDoc d;
+    ASSERT_NE(d.formats, nullptr);
+    for (const wchar_t* name : {L"Aa calendar", L"Zz calendar"})
+        d.AddCalendar(name);
     SheetFrame f;
-    CalendarOptionsSheet sheet(f.frame, &doc, false, &f.store);
+    CalendarOptionsSheet sheet(f.frame, &d.doc, false, &f.store);
     sheet.GetOptions().year = 2026;
     auto* page = static_cast<CalendarOptionsFormatPage*>(sheet.GetPage(CalendarOptionsSheet::kFormat));
     page->Load(sheet.GetOptions());
@@ -281,4 +295,43 @@ TEST(CalendarOptionsFormatPage, EditOpensTheFormatsEditorAndSelectsTheFormatItCh
         EXPECT_EQ(held ? held->GetName() : std::wstring(), row.held ? row.held : L"")
             << "a cancel leaves the sheet's format; an OK makes the chosen one the sheet's";
     }
+}
+
+TEST(CalendarFormatPage, TheFormatsEditorShowsItForCalendarFormatsWithUndoAndSavesItsKinds)
+{
+    FormatsDoc d;
+    ASSERT_NE(d.formats, nullptr);
+    Table::TableFormat* calendar = d.AddCalendar(L"Mine");
+    const OCGuid guid = calendar->GetGuid();
+    InstallCalendarFormatTab();
+
+    CTableFormatsDlg tables(nullptr, d.doc, false, static_cast<const Table::TableFormat*>(nullptr));
+    EXPECT_EQ(tables.GetCalendarPage(), nullptr) << "table formats have no calendar kinds";
+
+    CTableFormatsDlg dialog(nullptr, d.doc, true, calendar);
+    dialog.SetAsker([](const wxString&) { return true; });
+    auto* page = dynamic_cast<CalendarFormatPage*>(dialog.GetCalendarPage());
+    ASSERT_NE(page, nullptr);
+    const OrvelGDI::CFillSolid green(OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(0, 128, 0)));
+    page->editPart = [&](CalendarDesignationFormats::Part, Table::CellFormat& cell) {
+        cell.SetFill(&green);
+        return true;
+    };
+    page->SelectKind(7);
+    page->OnTick(CalendarDesignationFormats::kFill, true);
+    EXPECT_TRUE(dialog.GetButton(CTableFormatsDlg::kUndo)->IsEnabled()) << "the tick is an edit of the format";
+    EXPECT_EQ(dialog.GetEditor().UpdateWorking().GetDesMap().count(7), 1u);
+    dialog.Undo();
+    EXPECT_EQ(dialog.GetEditor().UpdateWorking().GetDesMap().count(7), 0u) << "undone on the page too";
+    dialog.Redo();
+    EXPECT_EQ(dialog.GetEditor().UpdateWorking().GetDesMap().count(7), 1u);
+
+    dialog.Commit();
+    const Table::TableFormat* held = d.formats->GetByGuid(guid);
+    ASSERT_NE(held, nullptr);
+    ASSERT_EQ(held->GetDesMap().count(7), 1u);
+    const int index = held->GetDesMap().at(7);
+    ASSERT_GE(index, 0);
+    ASSERT_NE(held->GetDesFormats()[size_t(index)].GetFill(), nullptr);
+    EXPECT_TRUE(*held->GetDesFormats()[size_t(index)].GetFill() == green);
 }

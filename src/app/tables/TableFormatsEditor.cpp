@@ -61,11 +61,34 @@ TableFormatsEditor::Ptr TableFormatsEditor::Snapshot()
     return m_working ? m_working->Clone() : Ptr(new Table::TableFormat);
 }
 
+void TableFormatsEditor::SetSidePage(std::function<void(Table::TableFormat&)> save,
+                                     std::function<void(const Table::TableFormat&)> load)
+{
+    m_saveSide = std::move(save);
+    m_loadSide = std::move(load);
+    if (m_working && m_loadSide)
+        m_loadSide(*m_working);
+}
+
+void TableFormatsEditor::SavePages(Table::TableFormat& format)
+{
+    m_page.SaveToFormat(format);
+    if (m_saveSide)
+        m_saveSide(format);
+}
+
+void TableFormatsEditor::LoadPages(const Table::TableFormat& format)
+{
+    m_page.LoadFromFormat(format);
+    if (m_loadSide)
+        m_loadSide(format);
+}
+
 const Table::TableFormat& TableFormatsEditor::UpdateWorking()
 {
     if (!m_working)
         m_working = Ptr(new Table::TableFormat);
-    m_page.SaveToFormat(*m_working);
+    SavePages(*m_working);
     m_working->SetComment(m_comment);
     return *m_working;
 }
@@ -76,7 +99,7 @@ void TableFormatsEditor::LoadSelected()
     if (!format)
         return;
     m_working = format->Clone();
-    m_page.LoadFromFormat(*m_working);
+    LoadPages(*m_working);
     m_comment = m_working->GetComment();
 }
 
@@ -115,7 +138,7 @@ bool TableFormatsEditor::Undo()
     m_redo.push_back(m_working);
     m_working = m_undo.back();
     m_undo.pop_back();
-    m_page.LoadFromFormat(*m_working);
+    LoadPages(*m_working);
     m_comment = m_working->GetComment();
     if (m_undo.empty())
         m_modified = false;
@@ -130,7 +153,7 @@ bool TableFormatsEditor::Redo()
     m_undo.push_back(m_working);
     m_working = m_redo.back();
     m_redo.pop_back();
-    m_page.LoadFromFormat(*m_working);
+    LoadPages(*m_working);
     m_comment = m_working->GetComment();
     m_modified = true;
     return true;
@@ -146,7 +169,7 @@ void TableFormatsEditor::StoreEdits(int index)
         copy = format->Clone();
         m_listed[static_cast<size_t>(index)] = copy.get();
     }
-    m_page.SaveToFormat(*copy);
+    SavePages(*copy);
     copy->SetComment(m_comment);
     // The protection is the original's: a copy never becomes editable.
     copy->SetProtected(format->IsProtected());

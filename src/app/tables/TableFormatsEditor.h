@@ -39,6 +39,11 @@ public:
     const Table::TableFormat* GetSelectedFormat() const;
     bool IsSelectedProtected() const;
     void SetSaveQuestion(SaveQuestion question) { m_ask = std::move(question); }
+    // A further page over other parts of the format (the looks of calendar
+    // cell kinds): written into the format with the Table page's state and
+    // read back with it (the working format is read at once).
+    void SetSidePage(std::function<void(Table::TableFormat&)> save,
+                     std::function<void(const Table::TableFormat&)> load);
 
     // The page's state and the comment, as the user edits them.
     TableFormatAreas& Page() { return m_page; }
@@ -84,6 +89,8 @@ private:
     void ResetHistory();
     void StoreEdits(int index);
     void LoadSelected();
+    void SavePages(Table::TableFormat& format);
+    void LoadPages(const Table::TableFormat& format);
     void AskAboutEdits();
     Ptr Snapshot();
 
@@ -98,6 +105,8 @@ private:
     std::vector<Ptr> m_undo;
     std::vector<Ptr> m_redo;
     TableFormatAreas m_page;
+    std::function<void(Table::TableFormat&)> m_saveSide;
+    std::function<void(const Table::TableFormat&)> m_loadSide;
     std::wstring m_comment;
     SaveQuestion m_ask;
     int m_selected = -1;

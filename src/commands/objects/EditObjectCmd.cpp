@@ -4,6 +4,7 @@
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
 #include "objects/TreeConnection.h"
+#include "objects/tables/TableObject.h"
 #include "objects/text/Frame.h"
 
 EditObjectCmd::EditObjectCmd(DrawObject* target, std::unique_ptr<DrawObject> edited, std::wstring description)
@@ -17,6 +18,8 @@ std::unique_ptr<DrawObject> EditObjectCmd::Snapshot(const DrawObject& object)
 {
     if (const auto* frame = dynamic_cast<const Frame*>(&object))
         return frame->DuplicateWithoutStory();
+    if (const auto* table = dynamic_cast<const TableObject*>(&object))
+        return table->DuplicateOutOfRoot();
     return object.Duplicate();
 }
 

@@ -17,9 +17,10 @@ public:
     void Undo() override;
     void Redo() override;
 
-    // A copy of the object's attributes. A text frame's copy has no story:
-    // giving attributes never touches the text, and a copied story would
-    // join the document's stories.
+    // A copy of the object's attributes. A text frame's copy has no story
+    // and a table's cells keep theirs out of the root: giving attributes
+    // never touches the text, and a copied story would join the document's
+    // stories.
     static std::unique_ptr<DrawObject> Snapshot(const DrawObject& object);
 
 private:

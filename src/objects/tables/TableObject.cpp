@@ -122,6 +122,13 @@ Kernel::CPtr<CTableProxy> TableObject::ExchangeTable(Kernel::CPtr<CTableProxy> t
     return old;
 }
 
+std::unique_ptr<DrawObject> TableObject::DuplicateOutOfRoot() const
+{
+    std::unique_ptr<DrawObject> copy = Duplicate();
+    static_cast<TableObject&>(*copy).m_table->SetRoot(nullptr);
+    return copy;
+}
+
 void TableObject::SetHtmlTable(bool html)
 {
     m_html = html;

@@ -42,6 +42,10 @@ public:
     ~TableObject() override;
 
     std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<TableObject>(*this); }
+    // A copy whose cells' stories stay out of every story root: a copy kept
+    // for its attributes (an undo step's state) must not add stories to the
+    // document's, where they would be saved and counted.
+    std::unique_ptr<DrawObject> DuplicateOutOfRoot() const;
     // The other's table contents and HTML flag (not its margins or default size).
     void CopyFrom(const DrawObject& source) override;
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;

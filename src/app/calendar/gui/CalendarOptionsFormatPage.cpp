@@ -1,11 +1,13 @@
 #include "app/calendar/gui/CalendarOptionsFormatPage.h"
 
 #include "app/calendar/gui/CalendarOptionsSheet.h"
+#include "app/tables/gui/CTableFormatsDlg.h"
 #include "objects/tables/CalendarTableObject.h"
 #include "objects/tables/TableFormats.h"
 #include "view/gui/DoPreviewWnd.h"
 #include "tables/CalendarOptions.h"
 
+#include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/utils.h>
 #include <wx/radiobox.h>
@@ -25,12 +27,15 @@ CalendarOptionsFormatPage::CalendarOptionsFormatPage(wxWindow* parent, CalendarO
     m_preview->SetMinSize(wxSize(200, 160));
     row->Add(m_preview, 1, wxEXPAND);
     sizer->Add(row, 1, wxEXPAND | wxALL, 4);
+    m_edit = new wxButton(this, 12029, L"Edit");
+    sizer->Add(m_edit, 0, wxLEFT | wxRIGHT, 4);
     const wxString bindings[] = {L"Left to Right", L"Right to Left"};
     m_binding = new wxRadioBox(this, 12806, L"Binding", wxDefaultPosition, wxDefaultSize, 2, bindings, 2);
     sizer->Add(m_binding, 0, wxALL, 4);
     SetSizer(sizer);
     m_formats->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnChange(); });
     m_binding->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) { OnChange(); });
+    m_edit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditFormat(); });
 }
 
 CalendarOptionsFormatPage::~CalendarOptionsFormatPage()
@@ -67,7 +72,7 @@ void CalendarOptionsFormatPage::RebuildPreview(const CalendarOptions& options)
     m_preview->Refresh();
 }
 
-void CalendarOptionsFormatPage::Load(const CalendarOptions& options)
+void CalendarOptionsFormatPage::FillFormats(const Table::TableFormat* select)
 {
     m_formats->Clear();
     if (KendrelDoc* document = m_sheet.GetDocument())
@@ -77,13 +82,33 @@ void CalendarOptionsFormatPage::Load(const CalendarOptions& options)
                     m_formats->Append(format->GetName(), static_cast<void*>(format.get()));
     if (m_formats->GetCount() > 0)
         m_formats->SetSelection(0);
-    for (unsigned i = 0; options.format && i < m_formats->GetCount(); ++i)
-        if (static_cast<Table::TableFormat*>(m_formats->GetClientData(i))->MatchesGuid(options.format->GetGuid())) {
+    for (unsigned i = 0; select && i < m_formats->GetCount(); ++i)
+        if (static_cast<Table::TableFormat*>(m_formats->GetClientData(i))->MatchesGuid(select->GetGuid())) {
             m_formats->SetSelection(int(i));
             break;
         }
+}
+
+void CalendarOptionsFormatPage::Load(const CalendarOptions& options)
+{
+    FillFormats(options.format.get());
     m_binding->SetSelection(options.binding == 1 ? 1 : 0);
     RebuildPreview(options);
+}
+
+void CalendarOptionsFormatPage::EditFormat()
+{
+    const int selected = m_formats->GetSelection();
+    KendrelDoc* document = m_sheet.GetDocument();
+    if (selected == wxNOT_FOUND || !document)
+        return;
+    const auto* format = static_cast<const Table::TableFormat*>(m_formats->GetClientData(unsigned(selected)));
+    CTableFormatsDlg dialog(this, *document, true, format);
+    const int answer = runDialog ? runDialog(dialog) : dialog.ShowModal();
+    if (answer != wxID_OK)
+        return;
+    FillFormats(dialog.GetChosenFormat());
+    OnChange();
 }
 
 bool CalendarOptionsFormatPage::Save(CalendarOptions& options)

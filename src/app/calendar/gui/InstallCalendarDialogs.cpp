@@ -1,5 +1,6 @@
 #include "app/calendar/gui/InstallCalendarDialogs.h"
 
+#include "app/calendar/gui/CalendarPartEditors.h"
 #include "commands/calendar/CalendarTableCmd.h"
 
 #include <wx/msgdlg.h>
@@ -8,4 +9,5 @@ void InstallCalendarDialogs()
 {
     CalendarTableCmd::SetAskReapply(
         [] { return wxMessageBox(L"Do you want to reapply the AutoFormat?", wxMessageBoxCaptionStr, wxYES_NO | wxICON_QUESTION) == wxYES; });
+    InstallCalendarFormatTab();
 }

@@ -11,6 +11,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -39,11 +40,22 @@ CTableFormatsDlg::Committer& DefaultFormatsCommitter()
     return committer;
 }
 
+CTableFormatsDlg::SidePageMaker& CalendarPageMaker()
+{
+    static CTableFormatsDlg::SidePageMaker maker;
+    return maker;
+}
+
 } // namespace
 
 void CTableFormatsDlg::SetDefaultCommitter(Committer committer)
 {
     DefaultFormatsCommitter() = std::move(committer);
+}
+
+void CTableFormatsDlg::SetCalendarPageMaker(SidePageMaker maker)
+{
+    CalendarPageMaker() = std::move(maker);
 }
 
 CTableFormatsDlg::CTableFormatsDlg(wxWindow* parent, KendrelDoc& document, bool calendar, TableObject* table)
@@ -93,7 +105,15 @@ void CTableFormatsDlg::Build(const Table::TableFormat* show)
 
     m_list = new wxChoice(this, kFormats, wxDefaultPosition, wxSize(200, -1));
     m_comment = new wxTextCtrl(this, kComment, "", wxDefaultPosition, wxSize(300, -1));
-    m_page = new TableFormatPage(this, m_document, m_editor->Page(), [this] { NotifyEdited(); });
+    wxNotebook* tabs = m_calendar && CalendarPageMaker() ? new wxNotebook(this, wxID_ANY) : nullptr;
+    m_page = new TableFormatPage(tabs ? static_cast<wxWindow*>(tabs) : this, m_document, m_editor->Page(),
+                                 [this] { NotifyEdited(); });
+    if (tabs) {
+        tabs->AddPage(m_page, "Table");
+        m_calendarPage = CalendarPageMaker()(tabs, *m_editor, [this] { NotifyEdited(); });
+        if (m_calendarPage)
+            tabs->AddPage(m_calendarPage, "Calendar");
+    }
     m_preview = new DoPreviewWnd(this, 13672);
     m_preview->SetMinSize(wxSize(240, 140));
     auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -127,7 +147,7 @@ void CTableFormatsDlg::Build(const Table::TableFormat* show)
     binding->Add(rtl, 0, wxALL, 4);
     right->Add(binding, 0, wxEXPAND | wxTOP, 6);
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
-    middle->Add(m_page, 1, wxEXPAND);
+    middle->Add(tabs ? static_cast<wxWindow*>(tabs) : m_page, 1, wxEXPAND);
     middle->Add(right, 0, wxEXPAND | wxLEFT, 8);
     auto* comment = new wxBoxSizer(wxHORIZONTAL);
     comment->Add(new wxStaticText(this, wxID_ANY, "&Comment:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);

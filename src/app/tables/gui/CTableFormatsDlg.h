@@ -35,6 +35,11 @@ public:
     using NameAsker = std::function<bool(const std::vector<std::wstring>& names, std::wstring& name)>;
     // Puts the changes into the document; the chosen format after.
     using Committer = std::function<void(KendrelDoc& document, TableFormatsEditor::Changes changes)>;
+    // The "Calendar" tab of calendar formats, made beside the Table tab: a
+    // child of `parent` that reads and writes its parts of the format
+    // through the editor and calls `notifyEdited` after every edit.
+    using SidePageMaker =
+        std::function<wxWindow*(wxWindow* parent, TableFormatsEditor& editor, std::function<void()> notifyEdited)>;
 
     // For a table (its format shown; null for none), binding from the
     // document's default story direction.
@@ -46,6 +51,8 @@ public:
     // How OK's changes reach the document (set at start-up to the undoable
     // table-format command; until then straight into the collection).
     static void SetDefaultCommitter(Committer committer);
+    // Set at start-up by the calendar dialogs.
+    static void SetCalendarPageMaker(SidePageMaker maker);
     void SetAsker(Asker asker) { m_ask = std::move(asker); }
     void SetNameAsker(NameAsker asker) { m_askName = std::move(asker); }
 
@@ -53,6 +60,8 @@ public:
     const Table::TableFormat* GetChosenFormat() const { return m_chosen; }
     TableFormatsEditor& GetEditor() { return *m_editor; }
     TableFormatPage* GetPage() const { return m_page; }
+    // The "Calendar" tab; null for table formats or with no maker set.
+    wxWindow* GetCalendarPage() const { return m_calendarPage; }
     TableObject* GetTableObject() const { return m_table; }
 
     // What the controls do, callable from tests.
@@ -97,5 +106,6 @@ private:
     wxTextCtrl* m_comment = nullptr;
     wxChoice* m_type = nullptr;
     TableFormatPage* m_page = nullptr;
+    wxWindow* m_calendarPage = nullptr;
     DoPreviewWnd* m_preview = nullptr;
 };

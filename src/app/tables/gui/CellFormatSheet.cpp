@@ -24,26 +24,54 @@ constexpr int kEdgeBorderTypes[CellBorderEdges::kCount] = {
 
 namespace CellFormatSheet {
 
-void Load(TableCellPropertiesSheet& sheet, const Table::CellFormat& format)
+void LoadBorders(TableCellBorderDlg& page, const Table::CellFormat& format)
 {
-    CellBorderEdges& edges = sheet.GetBorderPage()->GetEdges();
+    CellBorderEdges& edges = page.GetEdges();
     for (int i = 0; i < CellBorderEdges::kCount; ++i)
         if (const Table::CCellBorder* border = format.GetCellBorder(kEdgeBorderTypes[i])) {
             edges.SetEdgeLineStyle(i, border->GetLineStyle());
             edges.SetEdgeFill(i, border->GetFill());
         }
+}
+
+void SaveBorders(const TableCellBorderDlg& page, Table::CellFormat& format)
+{
+    const CellBorderEdges& edges = page.GetEdges();
+    for (int i = 0; i < CellBorderEdges::kCount; ++i) {
+        const OrvelGDI::CLineStyle* style = edges.GetEdgeLineStyle(i);
+        if (style)
+            format.SetCellBorder(kEdgeBorderTypes[i], Table::CCellBorder(edges.GetEdgeFill(i), style));
+    }
+}
+
+void LoadFont(TableFontPage& page, const Table::CellFormat& format)
+{
+    page.SetGlyphAtts(format.GetGlyphAtts());
+    page.SetParaAtts(format.GetParaAtts());
+    int align = 0;
+    if (format.GetVAlign(align))
+        page.SetVAlign(align);
+}
+
+void SaveFont(const TableFontPage& page, Table::CellFormat& format)
+{
+    format.SetGlyphAtts(&page.GetGlyphAtts());
+    format.SetParaAtts(page.GetParaAtts());
+    int align = 0;
+    if (page.GetVAlign(align))
+        format.SetVAlign(align);
+}
+
+void Load(TableCellPropertiesSheet& sheet, const Table::CellFormat& format)
+{
+    LoadBorders(*sheet.GetBorderPage(), format);
     sheet.GetFillPage()->SetValue(format.GetFill());
     if (TableCellTransDlg* transparency = sheet.GetTransparencyPage())
         transparency->SetValue(format.GetTransparency());
     if (const auto& margins = format.GetMargins())
         sheet.GetMarginsPage()->SetMargins(*margins);
-    if (TableFontPage* font = sheet.GetFontPage()) {
-        font->SetGlyphAtts(format.GetGlyphAtts());
-        font->SetParaAtts(format.GetParaAtts());
-        int align = 0;
-        if (format.GetVAlign(align))
-            font->SetVAlign(align);
-    }
+    if (TableFontPage* font = sheet.GetFontPage())
+        LoadFont(*font, format);
 }
 
 void Save(const TableCellPropertiesSheet& sheet, Table::CellFormat& format)
@@ -58,19 +86,9 @@ void Save(const TableCellPropertiesSheet& sheet, Table::CellFormat& format)
         const CRect own = format.GetMargins().value_or(CRect(0, 0, 0, 0));
         format.SetMargins(CellRangeMargins::Merge(own, margins.GetMargins(), margins.GetSetMask()));
     }
-    if (const TableFontPage* font = sheet.GetFontPage()) {
-        format.SetGlyphAtts(&font->GetGlyphAtts());
-        format.SetParaAtts(font->GetParaAtts());
-        int align = 0;
-        if (font->GetVAlign(align))
-            format.SetVAlign(align);
-    }
-    const CellBorderEdges& edges = sheet.GetBorderPage()->GetEdges();
-    for (int i = 0; i < CellBorderEdges::kCount; ++i) {
-        const OrvelGDI::CLineStyle* style = edges.GetEdgeLineStyle(i);
-        if (style)
-            format.SetCellBorder(kEdgeBorderTypes[i], Table::CCellBorder(edges.GetEdgeFill(i), style));
-    }
+    if (const TableFontPage* font = sheet.GetFontPage())
+        SaveFont(*font, format);
+    SaveBorders(*sheet.GetBorderPage(), format);
 }
 
 } // namespace CellFormatSheet

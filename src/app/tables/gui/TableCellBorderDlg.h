@@ -26,6 +26,7 @@ public:
     explicit TableCellBorderDlg(wxWindow* parent);
 
     CellBorderEdges& GetEdges() { return m_edges; }
+    const CellBorderEdges& GetEdges() const { return m_edges; }
     void SetLineChooser(LineChooser chooser) { m_chooser = std::move(chooser); }
 
     // What the buttons do, callable from tests.

@@ -7,6 +7,8 @@
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "platform/common/OCAutoSave.h"
+#include "platform/common/cmd/OCCmd.h"
+#include "platform/common/cmd/OCCmdStack.h"
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/common/props/OCBinaryProperty.h"
 #include "platform/common/props/OCClassPropertySession.h"
@@ -463,6 +465,40 @@ TEST_F(DocumentFile, AnAutomaticCopyIsRecoveredWithItsPathAndStaysModified)
     }
     ASSERT_TRUE(doc.DoFileSave());
     EXPECT_TRUE(OCAutoSave::FindRecoverable(dir / "copies").empty()) << "a save makes the copy go";
+}
+
+namespace {
+
+// An edit that changes nothing but the undo history.
+class EmptyEdit : public OCCmd {
+public:
+    void Undo() override {}
+    void Redo() override {}
+};
+
+} // namespace
+
+TEST_F(DocumentFile, UndoingBackToTheSavedStateLeavesNoCopyDueAndRedoingMakesOneDueAgain)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    doc.SetUndoStack(std::make_unique<OCCmdStack>(10));
+    ASSERT_TRUE(doc.OnSaveDocument(dir / "undo.vtp"));
+    OCAutoSave& copies = *doc.GetAutoSave();
+    const auto later = OCAutoSave::Clock::now() + copies.GetInterval() + std::chrono::seconds(1);
+    OCCmdStack& stack = *doc.GetUndoStack();
+    stack.AddDo(nullptr, Kernel::CPtr<OCCmd>(new EmptyEdit));
+    copies.SetModified(doc.IsModified());
+    ASSERT_TRUE(copies.IsDue(later));
+
+    ASSERT_TRUE(stack.Undo());
+    doc.OnHint(KendrelDoc::HINT_UNDO_END, nullptr);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(copies.IsDue(later)) << "the saved file holds what the document holds";
+
+    ASSERT_TRUE(stack.Redo());
+    doc.OnHint(KendrelDoc::HINT_REDO_END, nullptr);
+    EXPECT_TRUE(copies.IsDue(later));
 }
 
 TEST_F(DocumentFile, TheTemplatePathStaysInsideItsFolder)

@@ -357,6 +357,13 @@ void KendrelDoc::OnHint(int hint, CObject* object, IHintHandler* sender)
                 if (ISpread* s = m_masterSpreads.GetAt(i))
                     s->UpdateTextWrapFor(object);
         return;
+    case HINT_UNDO_END:
+    case HINT_REDO_END:
+        // Undoing back to the saved state leaves nothing to copy; redoing
+        // away from it makes a copy due again.
+        if (m_autoSave)
+            m_autoSave->SetModified(IsModified());
+        break;
     case HINT_PATH_CHANGED:
         // Handled here alone: the fields that show the document's name and
         // the page numbers are laid out again; the views have nothing to do.

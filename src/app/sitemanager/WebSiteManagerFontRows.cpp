@@ -138,6 +138,8 @@ void WebSiteManagerFontRows::ReplaceFontMap(KendrelDoc& document, const OCFontMa
     if (document.GetFontMap() != edited) {
         document.GetFontMap() = edited;
         document.SetModifiedFlag(true);
+        // Text in a substituted face is drawn in its substitute.
+        document.RelayoutAllStories();
     }
     RefreshSubstitutions(document);
 }
@@ -161,8 +163,10 @@ int WebSiteManagerFontRows::AddSubstitutesToTicked(KendrelDoc& document, const s
             ++changed;
         }
     }
-    if (changed)
+    if (changed) {
         document.SetModifiedFlag(true);
+        document.RelayoutAllStories();
+    }
     RefreshSubstitutions(document);
     return changed;
 }

@@ -1,6 +1,7 @@
 // KendrelDoc: the open and save roads, the modified flag and the automatic
 // copies.
 #include "document/core/KendrelDoc.h"
+#include "platform/story/CRoot.h"
 
 #include "document/core/AppSettingsSource.h"
 #include "platform/common/config/OCAttributesMgr.h"
@@ -154,6 +155,8 @@ void KendrelDoc::DeleteContents()
         m_objectStyleSheet.reset();
         m_rssFeeds.reset();
         m_fontMap = Kernel::CPtr<OCFontMap>(new OCFontMap);
+        if (m_storyRoot)
+            m_storyRoot->SetFontMap(m_fontMap);
         m_signature.SetCurrent();
         m_modified = false;
         ClearUndoStacks();

@@ -22,6 +22,8 @@ void KendrelDoc::SetStoryRoot(Story::CRoot* root)
     m_storyListener = 0;
     m_storyRoot = root;
     m_recommendedStyles.SetRoot(root);
+    if (root)
+        root->SetFontMap(m_fontMap);
     SetSpellChecker();
     if (root)
         m_storyListener =

@@ -1,6 +1,7 @@
 #include "platform/story/CParagraphCache.h"
 
 #include "platform/story/CGlyphField.h"
+#include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 
 #include <functional>
@@ -32,6 +33,20 @@ void CParagraphCache::EndPass()
     for (auto it = m_paragraphs.begin(); it != m_paragraphs.end();)
         it = it->second.pass == m_pass ? std::next(it) : m_paragraphs.erase(it);
     std::erase_if(m_markers, [&](const Marker& m) { return m.pass != m_pass; });
+}
+
+void CParagraphCache::FollowSubstitutes(const CStory& story)
+{
+    const OCFontMap* map = story.GetRoot() ? story.GetRoot()->GetFontMap() : nullptr;
+    static const std::vector<OCMappedFonts> kNone;
+    const std::vector<OCMappedFonts>& now = map ? map->GetMappings() : kNone;
+    if (now == m_substitutes.GetMappings())
+        return;
+    m_substitutes = OCFontMap();
+    for (const OCMappedFonts& mapping : now)
+        m_substitutes.SetMapping(mapping);
+    m_paragraphs.clear();
+    m_markers.clear();
 }
 
 const CStyleSheet& CParagraphCache::Sheet(const CStory& story)
@@ -69,13 +84,15 @@ Kernel::CPtr<const CShapedParagraph> CParagraphCache::GetMarker(const std::wstri
             marker.pass = m_pass;
             return marker.shaped;
         }
-    Kernel::CPtr<const CShapedParagraph> shaped(new CShapedParagraph(text, {{0, atts}}, para, unitsPerInch));
+    Kernel::CPtr<const CShapedParagraph> shaped(
+        new CShapedParagraph(text, {{0, atts}}, para, unitsPerInch, {}, &m_substitutes));
     m_markers.push_back({text, atts, para.direction, unitsPerInch, shaped, m_pass});
     return shaped;
 }
 
 CParagraphCache::Entry CParagraphCache::Get(const CStory& story, size_t paragraph, int unitsPerInch)
 {
+    FollowSubstitutes(story);
     const CStyleSheet& sheet = Sheet(story);
     const auto& paragraphs = story.GetParagraphs();
     const std::wstring& text = story.GetText();
@@ -165,7 +182,7 @@ CParagraphCache::Entry CParagraphCache::Get(const CStory& story, size_t paragrap
     stored.objectTexts = objectTexts;
     stored.direction = entry.para->direction;
     stored.unitsPerInch = unitsPerInch;
-    stored.shaped.reset(new CShapedParagraph(body, runs, *entry.para, unitsPerInch, objects));
+    stored.shaped.reset(new CShapedParagraph(body, runs, *entry.para, unitsPerInch, objects, &m_substitutes));
     stored.pass = m_pass;
     ++m_shaped;
     entry.shaped = stored.shaped;

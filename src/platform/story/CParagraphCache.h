@@ -6,6 +6,7 @@
 // pass are dropped at its end. Resolved attributes are cached too, against
 // the style sheet's version.
 
+#include "platform/common/font/OCFontMap.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CShapedParagraph.h"
@@ -48,6 +49,9 @@ public:
     void Clear();
 
 private:
+    // Takes the substitutes of the story's root; paragraphs shaped under
+    // other substitutes are dropped.
+    void FollowSubstitutes(const CStory& story);
     // The story's style sheet; resolved attributes made against an older
     // version of it are dropped.
     const CStyleSheet& Sheet(const CStory& story);
@@ -88,6 +92,8 @@ private:
     uint64_t m_sheetVersion = 0;
     uint64_t m_pass = 0;
     uint64_t m_shaped = 0;
+    // The substitutes paragraphs are shaped under (no embedded fonts).
+    OCFontMap m_substitutes;
 };
 
 } // namespace Story

@@ -8,6 +8,7 @@
 // an edit (GetCriticalSection).
 
 #include "platform/classlib/CObject.h"
+#include "platform/common/font/OCFontMap.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/story/CEventRouter.h"
@@ -86,6 +87,10 @@ public:
     void SetHyphenator(CHyphenator* hyphenator) { m_hyphenator = hyphenator; }
     CHyphenator* GetHyphenator() const { return m_hyphenator; }
 
+    // The document's font substitutes, used when text is shaped; null for none.
+    void SetFontMap(Kernel::CPtr<const OCFontMap> map) { m_fontMap = std::move(map); }
+    const OCFontMap* GetFontMap() const { return m_fontMap.get(); }
+
     // Whether text is checked for spelling as it is typed.
     void SetIsSpellCheckEnabled(bool on) { m_spellCheck = on; }
     bool IsSpellCheckEnabled() const { return m_spellCheck; }
@@ -128,6 +133,7 @@ private:
     // The text stamp of each story when the checker last marked it.
     std::unordered_map<const CStory*, uint64_t> m_spelled;
     CHyphenator* m_hyphenator = nullptr;
+    Kernel::CPtr<const OCFontMap> m_fontMap;
     mutable CEventRouter m_ownRouter;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/story/CFont.h"
 #include "platform/story/CFontCatalog.h"
 #include "platform/story/CGlyphField.h"
+#include "platform/story/FontSubstitute.h"
 
 #include <hb.h>
 #include <unicode/ubidi.h>
@@ -101,7 +102,7 @@ std::vector<UScriptCode> Scripts(std::u32string_view text)
 } // namespace
 
 CShapedParagraph::CShapedParagraph(std::wstring_view wide, const std::vector<AttsRun>& runs, const CParaAtts& para,
-                                   int unitsPerInch, const Objects& objects)
+                                   int unitsPerInch, const Objects& objects, const OCFontMap* fontMap)
 {
     std::u32string text(wide.begin(), wide.end());
     // Capitals are shaped in place of the letters typed (one for one, so
@@ -141,7 +142,7 @@ CShapedParagraph::CShapedParagraph(std::wstring_view wide, const std::vector<Att
         }
     }
 
-    Itemize(text, runs, levels, unitsPerInch, objects);
+    Itemize(text, runs, levels, fontMap, unitsPerInch, objects);
     m_advances.assign(text.size(), 0.0);
     for (Item& item : m_items) {
         if (const auto* field = dynamic_cast<const CGlyphField*>(item.object.get())) {
@@ -173,12 +174,15 @@ CShapedParagraph::CShapedParagraph(std::wstring_view wide, const std::vector<Att
 }
 
 void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsRun>& runs,
-                               const std::vector<uint8_t>& levels, int unitsPerInch, const Objects& objects)
+                               const std::vector<uint8_t>& levels, const OCFontMap* fontMap, int unitsPerInch, const Objects& objects)
 {
     size_t nextObject = 0;
     CFontCatalog& catalog = CFontCatalog::Shared();
     const std::vector<UScriptCode> scripts = Scripts(text);
-    auto primaryOf = [&](const CGlyphAtts& atts) { return catalog.Get(atts.fontName, atts.bold, atts.italic); };
+    auto primaryOf = [&](const CGlyphAtts& atts) {
+        const FontChoice font = SubstituteFont(fontMap, atts.fontName, atts.bold, atts.italic, atts.underline);
+        return catalog.Get(font.family, font.bold, font.italic);
+    };
     auto metrics = [&](Item& item) {
         const CFont* f = item.font ? item.font : primaryOf(*item.atts);
         if (f) {

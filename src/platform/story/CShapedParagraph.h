@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+class OCFontMap;
+
 namespace Story {
 
 class CFont;
@@ -57,8 +59,9 @@ public:
 
     // `text` is the paragraph without its paragraph end; the runs cover it
     // (the first starts at 0 and carries the attributes of an empty paragraph too).
+    // A face the font map substitutes is shaped in its substitute.
     CShapedParagraph(std::wstring_view text, const std::vector<AttsRun>& runs, const CParaAtts& para,
-                     int unitsPerInch, const Objects& objects = {});
+                     int unitsPerInch, const Objects& objects = {}, const OCFontMap* fontMap = nullptr);
 
     size_t GetLength() const { return m_advances.size(); }
     const std::vector<Item>& GetItems() const { return m_items; }
@@ -78,7 +81,7 @@ public:
 
 private:
     void Itemize(std::u32string_view text, const std::vector<AttsRun>& runs, const std::vector<uint8_t>& levels,
-                 int unitsPerInch, const Objects& objects);
+                 const OCFontMap* fontMap, int unitsPerInch, const Objects& objects);
     // Shapes `length` characters of the text from `start` (the rest is context) into the item.
     void Shape(std::u32string_view text, Item& item, size_t start, size_t length) const;
     void FindBreaks(std::u32string_view text, const Utf16& utf16);

@@ -5,6 +5,7 @@
 #include "../../commands/CommandTestDoc.h"
 
 #include "objects/text/Frame.h"
+#include "objects/text/StoryRootScope.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
@@ -38,6 +39,8 @@ inline Frame* AddFrameTo(Spread& spread, const wchar_t* face)
 struct FontSite : CmdDoc {
     FontSite() : CmdDoc(2)
     {
+        // New frames put their stories in the document's root when it has one.
+        StoryRootScope scope(doc.GetStoryRoot());
         SetFace(*AddFrame(0, CRect(0, 0, 72000, 36000), L"first page"), L"DejaVu Sans");
         secondPage = AddFrame(1, CRect(0, 0, 72000, 36000), L"second page");
         SetFace(*secondPage, L"No Such Face Here", true, true);

@@ -13,10 +13,13 @@
 #include "objects/text/Frame.h"
 #include "platform/common/font/OCFontMap.h"
 #include "platform/story/AttNumbers.h"
+#include "platform/story/CFont.h"
+#include "platform/story/CFontCatalog.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
 
 #include "support/TempDir.h"
+#include "text/DocumentStoryRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -248,7 +251,11 @@ TEST(FontMapEdit, SubstitutesAddedMovedDeletedAndCleared)
 
 TEST(WebSiteManagerFontRows, SubstitutesForOneFontOrTheTickedOnes)
 {
+    // As the program runs: the document's text lives in its own story root.
+    DocumentStoryRoot::Install();
     FontSite site;
+    KendrelDoc::SetStoryRootMaker(nullptr);
+    ASSERT_EQ(site.secondPage->GetStory(0)->GetRoot(), site.doc.GetStoryRoot());
     WebSiteManagerFontRows rows;
     rows.Populate(site.doc, {SiteTreeItemKey::kAllPages, 0});
     const size_t missing = 2, master = 1;
@@ -261,6 +268,14 @@ TEST(WebSiteManagerFontRows, SubstitutesForOneFontOrTheTickedOnes)
     rows.ReplaceFontMap(site.doc, copy);
     EXPECT_TRUE(site.doc.IsModified());
     EXPECT_EQ(rows.Row(missing).substitutions, L"DejaVu Serif");
+    // The missing face's text is laid out again in the substitute, in its own style.
+    const Story::CFont* serif = Story::CFontCatalog::Shared().Get(L"DejaVu Serif", true, true);
+    ASSERT_NE(serif, nullptr);
+    ASSERT_NE(site.secondPage->GetColumn(0), nullptr);
+    const auto& lines = site.secondPage->GetColumn(0)->GetLines();
+    ASSERT_FALSE(lines.empty());
+    ASSERT_FALSE(lines[0].runs.empty());
+    EXPECT_EQ(lines[0].runs[0].font->GetPath(), serif->GetPath());
 
     // Ticked fonts: only those the map substitutes already gain the new ones.
     rows.SetChecked(missing, true);

@@ -13,6 +13,7 @@
 #include "platform/story/CParagraphCache.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "platform/story/FontSubstitute.h"
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/story/CLayout.h"
@@ -38,10 +39,23 @@ double Pixels(double units, int unitsPerInch)
     return units * 96.0 / unitsPerInch;
 }
 
-std::wstring SpanStyle(const Story::CGlyphAtts& atts)
+// The run's face, then the substitute its text was laid out in when the
+// document's font map stood in for a face this machine lacks: a visitor who
+// has the face sees it, others the text as it was composed.
+std::wstring FontFamilies(const Story::CGlyphAtts& atts, const Story::CStory& story)
+{
+    std::wstring families = QuoteCssString(atts.fontName);
+    const OCFontMap* map = story.GetRoot() ? story.GetRoot()->GetFontMap() : nullptr;
+    const Story::FontChoice used = Story::SubstituteFont(map, atts.fontName, atts.bold, atts.italic, atts.underline);
+    if (used.family != atts.fontName)
+        families += L"," + QuoteCssString(used.family);
+    return families;
+}
+
+std::wstring SpanStyle(const Story::CGlyphAtts& atts, const Story::CStory& story)
 {
     // CSS pixels are 96 an inch; raised and lowered text is smaller, as drawn.
-    std::wstring style = L"font-family:" + QuoteCssString(atts.fontName) + L";font-size:" +
+    std::wstring style = L"font-family:" + FontFamilies(atts, story) + L";font-size:" +
                          FormatCssPixels(atts.SizeIn(96)) + L";color:" + FormatCssColour(atts.rgb);
     if (const double shift = atts.BaselineShiftIn(96); shift != 0)
         style += L";vertical-align:" + FormatCssPixels(shift);
@@ -144,7 +158,7 @@ public:
         // split it where the story's own runs change.
         const std::wstring& text = m_story.GetText();
         end = std::min(end, text.size());
-        const std::wstring name = m_context.ClassFor(L'c', SpanStyle(atts));
+        const std::wstring name = m_context.ClassFor(L'c', SpanStyle(atts, m_story));
         while (start < end) {
             size_t next = end;
             for (const auto& run : m_story.GetGlyphRuns())
@@ -226,7 +240,7 @@ private:
         }
         std::wstring html = L"<span class=\"vt-tab";
         if (!leaders.empty())
-            html += L" " + m_context.ClassFor(L'c', SpanStyle(atts));
+            html += L" " + m_context.ClassFor(L'c', SpanStyle(atts, m_story));
         return html + L"\" style=\"width:" + FormatCssPixels(Pixels(std::abs(to - from), m_unitsPerInch)) + L"\">" +
                EncodeHtmlText(GetHtmlEntityMap(), leaders, 65001) + L"</span>";
     }
@@ -405,7 +419,7 @@ std::wstring WriteColumnHtml(const Story::CStory& story, const Story::CColumn* c
             // marker is drawn; its lines then stand as the program's do.
             const auto entry = story.GetParagraphCache().Get(story, line.paragraph, unitsPerInch);
             const std::wstring firstClass =
-                entry.firstAtts ? L" " + context.ClassFor(L'c', SpanStyle(*entry.firstAtts)) : std::wstring();
+                entry.firstAtts ? L" " + context.ClassFor(L'c', SpanStyle(*entry.firstAtts, story)) : std::wstring();
             if (listed) {
                 if (list.empty()) {
                     list = item.Tag();

@@ -4,6 +4,7 @@
 #include "attributes/WebPageProperties.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/sitetree/WebSiteProperties.h"
 #include "objects/DrawObject.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/common/OCResString.h"
@@ -106,8 +107,10 @@ bool IsHyperlinkTargetValid(KendrelDoc* document, const Hyperlink& link)
         const int page = link.GetPageId();
         return page >= 0 && page < CountSitePages(document);
     }
-    case Hyperlink::kHtmlPage:
-        return false;
+    case Hyperlink::kHtmlPage: {
+        WebSiteProperties* site = WebSiteProperties::Of(*document);
+        return site && site->FindHtmlPageById(link.GetPageId());
+    }
     default:
         return true;
     }

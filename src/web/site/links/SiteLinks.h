@@ -19,7 +19,8 @@ Spread* FindSitePage(KendrelDoc* document, int pageIndex, int& position);
 std::wstring GetSitePageName(KendrelDoc* document, int pageIndex);
 
 // True without a document; page and anchor links need a page that exists;
-// links to HTML pages of the site tree need that tree (none yet: false).
+// links to HTML pages need an attached HTML page with that id in the site
+// structure; every other link is valid.
 bool IsHyperlinkTargetValid(KendrelDoc* document, const Hyperlink& link);
 
 // The page that holds the object with that anchor name and the object's

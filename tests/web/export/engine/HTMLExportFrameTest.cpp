@@ -3,6 +3,8 @@
 
 #include "document/Spread.h"
 #include "objects/text/Frame.h"
+#include "objects/text/StoryRootScope.h"
+#include "platform/common/font/OCFontMap.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CTransparencyFlat.h"
@@ -13,6 +15,7 @@
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
 #include "support/TempDir.h"
+#include "text/DocumentStoryRoot.h"
 #include "web/export/engine/FrameHtmlWriter.h"
 #include "web/export/engine/SitePublisher.h"
 
@@ -141,4 +144,40 @@ TEST(HTMLExportFrame, OverflowOptionsBecomeTheirStyles)
     EXPECT_EQ(FrameHtmlWriter::OverflowStyle(Frame::kOverflowVisible), L"");
     EXPECT_EQ(FrameHtmlWriter::OverflowStyle(Frame::kOverflowScrollBar), L"overflow:scroll;");
     EXPECT_EQ(FrameHtmlWriter::OverflowStyle(Frame::kOverflowAuto), L"overflow:auto;");
+}
+
+TEST(HTMLExportFrame, AMissingFaceIsPublishedWithTheSubstituteItWasLaidOutIn)
+{
+    // As the program runs: the document's text lives in its own story root.
+    DocumentStoryRoot::Install();
+    SiteFixture site;
+    KendrelDoc::SetStoryRootMaker(nullptr);
+    vt::test::TempDir dir;
+    site.doc.GetFontMap().SetMapping({L"Vt Nowhere Grotesk", {{L"Vt Also Absent", 0}, {L"DejaVu Serif", 0}}});
+    Frame* frame = nullptr;
+    {
+        StoryRootScope scope(site.doc.GetStoryRoot());
+        frame = AddFrame(*site.pages[0], CRect(150000, 30000, 450000, 120000), L"Stand-in", true);
+        AddFrame(*site.pages[0], CRect(150000, 200000, 450000, 260000), L"Own face", true);
+    }
+    Story::CGlyphAttsDelta face;
+    face.Add(Story::GlyphAttNo::kFontName, CVariant(std::wstring(L"Vt Nowhere Grotesk")));
+    frame->GetStory(0)->ApplyDelta(0, frame->GetStory(0)->GetLength(), face);
+
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path(), site.settings).exported);
+    const std::string home = ReadText(dir.Path() / "index.html");
+    const std::string css = ReadText(dir.Path() / "vtstyles.css");
+    const std::pair<const char*, const char*> cases[] = {
+        {">Stand-in</span>", "font-family:\"Vt Nowhere Grotesk\",\"DejaVu Serif\";"},
+        {">Own face</span>", "font-family:\"DejaVu Sans\";"},
+    };
+    for (const auto& [text, family] : cases) {
+        const size_t at = home.find(text);
+        ASSERT_NE(at, std::string::npos) << home;
+        const size_t classAt = home.rfind("class=\"", at) + 7;
+        const std::string rule = "." + home.substr(classAt, at - 1 - classAt) + "{";
+        const size_t ruleAt = css.find(rule);
+        ASSERT_NE(ruleAt, std::string::npos) << rule << css;
+        EXPECT_NE(css.substr(ruleAt, css.find('}', ruleAt) - ruleAt).find(family), std::string::npos) << text << css;
+    }
 }

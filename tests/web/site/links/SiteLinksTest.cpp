@@ -5,6 +5,8 @@
 #include "document/Layer.h"
 #include "document/LayerInfo.h"
 #include "document/core/KendrelDoc.h"
+#include "document/sitetree/WebSiteProperties.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
 #include "objects/text/Frame.h"
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/text/StoryRootScope.h"
@@ -66,6 +68,42 @@ TEST(SiteLinksTest, PageAndAnchorTargetsMustExist)
     Hyperlink page;
     page.SetPage(99);
     EXPECT_TRUE(IsHyperlinkTargetValid(nullptr, page));
+}
+
+TEST(SiteLinksTest, HtmlPageLinksNeedTheirPageInTheSiteStructure)
+{
+    Site site;
+    Hyperlink html;
+    html.SetHtmlPage(4);
+    EXPECT_FALSE(IsHyperlinkTargetValid(&site.doc, html)) << "no site structure yet";
+    WebSiteProperties* structure = WebSiteProperties::Ensure(site.doc);
+    ASSERT_NE(structure, nullptr);
+    structure->GetRoot().AppendChild(new WebTreeHtmlPage(&site.doc, 4));
+    Hyperlink email;
+    email.SetEmail(L"someone@example.org");
+    struct Case {
+        const wchar_t* what;
+        Hyperlink link;
+        bool valid;
+    };
+    Hyperlink missingHtml;
+    missingHtml.SetHtmlPage(5);
+    Hyperlink page;
+    page.SetPage(1);
+    Hyperlink missingPage;
+    missingPage.SetPage(7);
+    Hyperlink anchor;
+    anchor.SetAnchorOnPage(2, L"top");
+    Hyperlink offsite;
+    offsite.SetURL(L"https://example.org/");
+    const Case cases[] = {
+        {L"attached HTML page", html, true},     {L"HTML page not attached", missingHtml, false},
+        {L"document page", page, true},          {L"page past the last", missingPage, false},
+        {L"anchor on a page", anchor, true},     {L"off-site", offsite, true},
+        {L"email", email, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsHyperlinkTargetValid(&site.doc, c.link), c.valid) << OCToUtf8(c.what);
 }
 
 TEST(SiteLinksTest, AnchorsAreFoundOnTheirPage)

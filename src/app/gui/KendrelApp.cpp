@@ -4,6 +4,7 @@
 #include "platform/common/OCAutoSave.h"
 #include "platform/kernel/MemoryManager.h"
 #include "text/GlyphFieldVariableStore.h"
+#include "text/gui/FindReplaceHistory.h"
 #include "app/MultiDocTemplate.h"
 #include "app/restart/RestartData.h"
 #include "app/restart/SampleDocuments.h"
@@ -141,8 +142,10 @@ void KendrelApp::InitUnitsAndFilters()
 
 void KendrelApp::LoadSettings()
 {
-    if (OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0))
+    if (OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0)) {
         m_nPreviewPages = user->GetInt(L"Settings", L"PreviewPages", 0);
+        FindReplaceHistory::Instance().Load(*user, OCAppRegistry::Instance().GetMiscSection());
+    }
     GetAppAttributesMgr().LoadDefaultConfiguration();
     // The user's own auto-correct list replaces the built-in one.
     AutoCorrector::LoadAutoCorrectSettings();
@@ -151,6 +154,9 @@ void KendrelApp::LoadSettings()
 
 bool KendrelApp::SaveSettings()
 {
+    // The searches of the run are kept on every call.
+    if (OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0))
+        FindReplaceHistory::Instance().Save(*user, OCAppRegistry::Instance().GetMiscSection());
     if (!m_bSettingsLoaded)
         return false;
     m_bSettingsLoaded = false;

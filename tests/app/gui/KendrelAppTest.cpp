@@ -7,6 +7,7 @@
 #include "document/core/KendrelDoc.h"
 #include "platform/classlib/CCommandLineInfo.h"
 #include "text/commands/TextCmdHelper.h"
+#include "text/gui/FindReplaceHistory.h"
 
 #include "platform/common/OCUnit.h"
 #include "platform/common/config/OCAppUserFile.h"
@@ -73,6 +74,33 @@ TEST(KendrelApp, SettingsAreSavedOncePerLoad)
     EXPECT_FALSE(std::filesystem::exists(archive));
     app->LoadSettings();
     EXPECT_TRUE(app->SaveSettings());
+}
+
+// The searches of a run are read with the settings and written back on
+// every save, the second save of a run included.
+TEST(KendrelApp, TheFindHistoryIsReadAndWrittenWithTheSettings)
+{
+    KendrelApp* app = GetKendrelApp();
+    app->InitRegistryLocations();
+    OCAppRegistry& registry = OCAppRegistry::Instance();
+    OCRegistry& user = *registry.GetRegistry(0);
+    const std::wstring misc = registry.GetMiscSection();
+    const std::vector<std::uint8_t> stored = FindReplaceHistory::Encode({L"older"});
+    ASSERT_TRUE(user.SetBinary(misc, L"FindStrings", stored.data(), stored.size()));
+    app->LoadSettings();
+    EXPECT_EQ(FindReplaceHistory::Instance().GetFind(), (std::vector<std::wstring> {L"older"}));
+    FindReplaceHistory::Instance().AddFind(L"newer");
+    EXPECT_TRUE(app->SaveSettings());
+    FindReplaceHistory::Instance().AddReplace(L"after");
+    EXPECT_FALSE(app->SaveSettings());
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(user.Get(misc, L"FindStrings", bytes));
+    EXPECT_EQ(FindReplaceHistory::Decode(bytes), (std::vector<std::wstring> {L"newer", L"older"}));
+    ASSERT_TRUE(user.Get(misc, L"ReplaceStrings", bytes));
+    EXPECT_EQ(FindReplaceHistory::Decode(bytes), (std::vector<std::wstring> {L"after"}));
+    FindReplaceHistory::Instance().Clear();
+    user.DeleteValue(misc, L"FindStrings");
+    user.DeleteValue(misc, L"ReplaceStrings");
 }
 
 // The colour palette the user changed in this run is kept with the settings.

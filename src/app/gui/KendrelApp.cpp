@@ -5,6 +5,8 @@
 #include "platform/kernel/MemoryManager.h"
 #include "text/GlyphFieldVariableStore.h"
 #include "text/gui/FindReplaceHistory.h"
+#include "document/core/AppSettingsSource.h"
+#include "document/records/KDMRUFontCollection.h"
 #include "app/MultiDocTemplate.h"
 #include "app/restart/RestartData.h"
 #include "app/restart/SampleDocuments.h"
@@ -170,6 +172,35 @@ bool KendrelApp::SaveSettings()
     return true;
 }
 
+void KendrelApp::CreateRecentFonts()
+{
+    ReleaseRecentFonts();
+    m_recentFonts = std::make_unique<KDMRUFontCollection>();
+    KDMRUFontCollection::SetApp(m_recentFonts.get());
+    m_recentFonts->SetMaxCount(GetAppSettingInt(L"FontList MRU Count", 10));
+    if (const OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0))
+        m_recentFonts->Load(*user);
+    m_recentFonts->SetUsageMode(true, 50);
+    m_recentFonts->RecountLowerHalf(50, 10, true);
+    TextCmdHelper::FontApplied = [](const std::wstring& face) {
+        if (KDMRUFontCollection* fonts = KDMRUFontCollection::GetApp())
+            fonts->AddFont(face);
+    };
+}
+
+void KendrelApp::ReleaseRecentFonts()
+{
+    if (!m_recentFonts)
+        return;
+    TextCmdHelper::FontApplied = nullptr;
+    // Stored fonts of the lower half that this run did not use go.
+    m_recentFonts->RemoveBelowWeight(50);
+    if (OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0))
+        m_recentFonts->Save(*user);
+    KDMRUFontCollection::SetApp(nullptr);
+    m_recentFonts.reset();
+}
+
 void KendrelApp::ApplyStartModes(const CCustomCommandLineInfo& info)
 {
     m_bWizardMode = info.m_bWizard;
@@ -237,6 +268,7 @@ bool KendrelApp::InitInstance()
 
     InitUnitsAndFilters();
     LoadSettings();
+    CreateRecentFonts();
     LoadGlobalVariables();
     SeedUserDetailsVariables(GetGlobalVariableStore());
     m_bVariablesLoaded = true;
@@ -633,6 +665,7 @@ int KendrelApp::ExitInstance()
     if (GetDocumentPrompt() == m_prompt.get())
         SetDocumentPrompt(nullptr);
     SaveSettings();
+    ReleaseRecentFonts();
     // Only a run that read the user's variables writes them back.
     if (std::exchange(m_bVariablesLoaded, false))
         SaveGlobalVariables();

@@ -186,6 +186,10 @@ void KendrelApp::CreateRecentFonts()
         if (KDMRUFontCollection* fonts = KDMRUFontCollection::GetApp())
             fonts->AddFont(face);
     };
+    KendrelDoc::SetRecentFontSink([](const std::wstring& face, int weight) {
+        if (KDMRUFontCollection* fonts = KDMRUFontCollection::GetApp())
+            fonts->AddWeighted(face, weight);
+    });
 }
 
 void KendrelApp::ReleaseRecentFonts()
@@ -193,6 +197,7 @@ void KendrelApp::ReleaseRecentFonts()
     if (!m_recentFonts)
         return;
     TextCmdHelper::FontApplied = nullptr;
+    KendrelDoc::SetRecentFontSink(nullptr);
     // Stored fonts of the lower half that this run did not use go.
     m_recentFonts->RemoveBelowWeight(50);
     if (OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0))

@@ -4,6 +4,9 @@
 #include "platform/common/OCAutoSave.h"
 #include "platform/kernel/MemoryManager.h"
 #include "text/GlyphFieldVariableStore.h"
+#include "text/gui/FindReplaceHistory.h"
+#include "document/core/AppSettingsSource.h"
+#include "document/records/KDMRUFontCollection.h"
 #include "app/MultiDocTemplate.h"
 #include "app/restart/RestartData.h"
 #include "app/restart/SampleDocuments.h"
@@ -141,8 +144,10 @@ void KendrelApp::InitUnitsAndFilters()
 
 void KendrelApp::LoadSettings()
 {
-    if (OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0))
+    if (OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0)) {
         m_nPreviewPages = user->GetInt(L"Settings", L"PreviewPages", 0);
+        FindReplaceHistory::Instance().Load(*user, OCAppRegistry::Instance().GetMiscSection());
+    }
     GetAppAttributesMgr().LoadDefaultConfiguration();
     // The user's own auto-correct list replaces the built-in one.
     AutoCorrector::LoadAutoCorrectSettings();
@@ -151,6 +156,9 @@ void KendrelApp::LoadSettings()
 
 bool KendrelApp::SaveSettings()
 {
+    // The searches of the run are kept on every call.
+    if (OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0))
+        FindReplaceHistory::Instance().Save(*user, OCAppRegistry::Instance().GetMiscSection());
     if (!m_bSettingsLoaded)
         return false;
     m_bSettingsLoaded = false;
@@ -162,6 +170,40 @@ bool KendrelApp::SaveSettings()
     SaveAppFillTables();
     AutoCorrector::SaveAutoCorrectSettings();
     return true;
+}
+
+void KendrelApp::CreateRecentFonts()
+{
+    ReleaseRecentFonts();
+    m_recentFonts = std::make_unique<KDMRUFontCollection>();
+    KDMRUFontCollection::SetApp(m_recentFonts.get());
+    m_recentFonts->SetMaxCount(GetAppSettingInt(L"FontList MRU Count", 10));
+    if (const OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0))
+        m_recentFonts->Load(*user);
+    m_recentFonts->SetUsageMode(true, 50);
+    m_recentFonts->RecountLowerHalf(50, 10, true);
+    TextCmdHelper::FontApplied = [](const std::wstring& face) {
+        if (KDMRUFontCollection* fonts = KDMRUFontCollection::GetApp())
+            fonts->AddFont(face);
+    };
+    KendrelDoc::SetRecentFontSink([](const std::wstring& face, int weight) {
+        if (KDMRUFontCollection* fonts = KDMRUFontCollection::GetApp())
+            fonts->AddWeighted(face, weight);
+    });
+}
+
+void KendrelApp::ReleaseRecentFonts()
+{
+    if (!m_recentFonts)
+        return;
+    TextCmdHelper::FontApplied = nullptr;
+    KendrelDoc::SetRecentFontSink(nullptr);
+    // Stored fonts of the lower half that this run did not use go.
+    m_recentFonts->RemoveBelowWeight(50);
+    if (OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0))
+        m_recentFonts->Save(*user);
+    KDMRUFontCollection::SetApp(nullptr);
+    m_recentFonts.reset();
 }
 
 void KendrelApp::ApplyStartModes(const CCustomCommandLineInfo& info)
@@ -231,6 +273,7 @@ bool KendrelApp::InitInstance()
 
     InitUnitsAndFilters();
     LoadSettings();
+    CreateRecentFonts();
     LoadGlobalVariables();
     SeedUserDetailsVariables(GetGlobalVariableStore());
     m_bVariablesLoaded = true;
@@ -627,6 +670,7 @@ int KendrelApp::ExitInstance()
     if (GetDocumentPrompt() == m_prompt.get())
         SetDocumentPrompt(nullptr);
     SaveSettings();
+    ReleaseRecentFonts();
     // Only a run that read the user's variables writes them back.
     if (std::exchange(m_bVariablesLoaded, false))
         SaveGlobalVariables();

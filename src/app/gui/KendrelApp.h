@@ -18,6 +18,7 @@ class CMainFrame;
 class IIdleProcessing;
 class MultiDocTemplate;
 class wxUpdateUIEvent;
+class KDMRUFontCollection;
 class OCSingleInstance;
 class WxDocumentPrompt;
 
@@ -45,6 +46,11 @@ public:
     // Saves the setting stores once per load; false when there was nothing
     // loaded to save.
     bool SaveSettings();
+    // The recent-font list: made and read at start-up with its count, the
+    // lower half of the stored list weighing less than this run's uses;
+    // written at exit without the fonts this run did not use.
+    void CreateRecentFonts();
+    void ReleaseRecentFonts();
     // Warns once when the screen shows 256 colours or fewer.
     void WarnIfLowColourDisplay();
     // Registers the document types with the user's desktop; false when a write failed.
@@ -125,6 +131,7 @@ private:
 
     CCustomCommandLineInfo m_cmdInfo;
     std::unique_ptr<OCSingleInstance> m_singleInstance;
+    std::unique_ptr<KDMRUFontCollection> m_recentFonts;
     std::unique_ptr<WxDocumentPrompt> m_prompt;
     wxWeakRef<CMainFrame> m_pMainFrame; // clears itself when the window goes
     IdleScheduler m_idle;

@@ -364,6 +364,11 @@ public:
     // recent-font list, last found first, with weight 20; nothing unless the
     // setting "FontList MRU From Doc" is on.
     void AddDocumentFontsToMRU(const std::function<void(const std::wstring& face, int weight)>& add) const;
+    // The same into the program's recent-font list, set at start-up; a
+    // document opened for the user adds its fonts so.
+    using RecentFontSink = std::function<void(const std::wstring& face, int weight)>;
+    static void SetRecentFontSink(RecentFontSink sink);
+    void AddDocumentFontsToMRU() const;
 
     // --- Settings ---
     // The document's own settings (units, web-site options, ...), stored

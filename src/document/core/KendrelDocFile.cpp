@@ -231,6 +231,7 @@ bool KendrelDoc::OnOpenDocument(const fs::path& path)
         if (!notice.empty())
             DocumentPrompt().ShowMessage(notice, IDocumentPrompt::Icon::Information);
         CheckMissingFonts();
+        AddDocumentFontsToMRU();
     }
     return true;
 }

@@ -43,3 +43,21 @@ void KendrelDoc::AddDocumentFontsToMRU(const std::function<void(const std::wstri
         if (std::find(missing.begin(), missing.end(), *it) == missing.end())
             add(*it, 20);
 }
+
+namespace {
+KendrelDoc::RecentFontSink& RecentFontSinkStore()
+{
+    static KendrelDoc::RecentFontSink sink;
+    return sink;
+}
+} // namespace
+
+void KendrelDoc::SetRecentFontSink(RecentFontSink sink)
+{
+    RecentFontSinkStore() = std::move(sink);
+}
+
+void KendrelDoc::AddDocumentFontsToMRU() const
+{
+    AddDocumentFontsToMRU(RecentFontSinkStore());
+}

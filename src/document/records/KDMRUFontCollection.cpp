@@ -1,5 +1,7 @@
 #include "document/records/KDMRUFontCollection.h"
 
+#include "platform/system/OCRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -108,4 +110,45 @@ void KDMRUFontCollection::RemoveBelowWeight(int weight)
             m_fonts.erase(m_fonts.begin() + i);
             m_weights.erase(m_weights.begin() + i);
         }
+}
+
+namespace {
+KDMRUFontCollection* g_appFonts = nullptr;
+}
+
+KDMRUFontCollection* KDMRUFontCollection::GetApp()
+{
+    return g_appFonts;
+}
+
+void KDMRUFontCollection::SetApp(KDMRUFontCollection* collection)
+{
+    g_appFonts = collection;
+}
+
+void KDMRUFontCollection::Load(const OCRegistry& settings)
+{
+    const std::wstring stored = settings.GetString(kSection, kValue);
+    m_fonts.clear();
+    size_t from = 0;
+    while (from < stored.size() && (m_maxCount <= 0 || m_fonts.size() < size_t(m_maxCount))) {
+        size_t end = stored.find(L'\n', from);
+        if (end == std::wstring::npos)
+            end = stored.size();
+        std::wstring name = stored.substr(from, end - from);
+        from = end + 1;
+        if (!name.empty() && std::find(m_fonts.begin(), m_fonts.end(), name) == m_fonts.end())
+            m_fonts.push_back(std::move(name));
+    }
+    if (m_weighting)
+        m_weights.assign(m_fonts.size(), m_newWeight);
+    Announce();
+}
+
+bool KDMRUFontCollection::Save(OCRegistry& settings) const
+{
+    std::wstring stored;
+    for (const std::wstring& name : m_fonts)
+        stored += (stored.empty() ? L"" : L"\n") + name;
+    return settings.Set(kSection, kValue, std::wstring_view(stored));
 }

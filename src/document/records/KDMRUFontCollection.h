@@ -5,11 +5,18 @@
 // the list loaded at start-up 10; at exit everything below 50 goes, so a
 // font of the lower half unused during the run leaves the list.
 #include <functional>
+#include <string_view>
 #include <string>
 #include <vector>
 
+class OCRegistry;
+
 class KDMRUFontCollection {
 public:
+    // Where the list is kept between runs: one name a line.
+    static constexpr std::wstring_view kSection = L"FontList";
+    static constexpr std::wstring_view kValue = L"MRU Fonts";
+
     // Whether a font of that name can be found (installed or private).
     using IsAvailable = std::function<bool(const std::wstring&)>;
     // Told after every change, so that font lists refresh.
@@ -34,6 +41,14 @@ public:
     // From the middle of the maximum count on, weight `from` becomes `to`.
     void RecountLowerHalf(int from, int to, bool sort);
     void RemoveBelowWeight(int weight);
+
+    // The program's collection while it runs; null when there is none.
+    static KDMRUFontCollection* GetApp();
+    static void SetApp(KDMRUFontCollection* collection);
+    // The stored list replaces the entries (up to the maximum count, once
+    // each); with weighting on every entry weighs as a new use.
+    void Load(const OCRegistry& settings);
+    bool Save(OCRegistry& settings) const;
 
 private:
     bool Available(const std::wstring& font) const { return !m_available || m_available(font); }

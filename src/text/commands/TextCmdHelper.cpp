@@ -305,6 +305,19 @@ void TextCmdHelper::ApplyGlyphDeltaNamed(const Story::CGlyphAttsDelta& delta, co
     auto transaction = std::make_unique<CmdTransaction>();
     transaction->Open(m_owner.GetDocument(), description.c_str());
     ApplyGlyphDelta(delta, std::move(transaction))->Close();
+    NoteFontApplied(delta);
+}
+
+std::function<void(const std::wstring&)> TextCmdHelper::FontApplied;
+
+void TextCmdHelper::NoteFontApplied(const Story::CGlyphAttsDelta& delta)
+{
+    const CVariant* face = delta.Get(Story::GlyphAttNo::kFontName);
+    if (!face || !FontApplied)
+        return;
+    const std::wstring name = face->ToString();
+    if (!name.empty())
+        FontApplied(name);
 }
 
 void TextCmdHelper::ApplyParaDeltaNamed(const Story::CParaAttsDelta& delta, const std::wstring& description)

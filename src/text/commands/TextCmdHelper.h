@@ -268,8 +268,13 @@ public:
     void OnUpdateThesaurus(CCmdUI* ui);
     // Set while the program runs in its template-authoring mode.
     static bool TemplateAuthoring;
+    // Told the face each time text is given a font for good (not in a
+    // preview), so the recent-font list can take it; set at start-up.
+    static std::function<void(const std::wstring& face)> FontApplied;
 
 private:
+    // The delta's font, when it sets one, goes to FontApplied.
+    static void NoteFontApplied(const Story::CGlyphAttsDelta& delta);
     struct SpellingError {
         std::wstring word, language;
         size_t from = 0, to = 0;

@@ -188,6 +188,7 @@ void TextCmdHelper::ShowFormattingDialog(int page)
     if (!glyph.IsEmpty())
         transaction = ApplyGlyphDelta(glyph, std::move(transaction));
     transaction->Close();
+    NoteFontApplied(glyph);
 }
 
 void TextCmdHelper::OnFormattingDialog(uint32_t id)
@@ -274,6 +275,7 @@ std::unique_ptr<CmdTransaction> TextCmdHelper::ApplyFont(const std::wstring& fac
     auto transaction = std::make_unique<CmdTransaction>();
     transaction->Open(m_owner.GetDocument(), L"Font");
     transaction = ApplyGlyphDelta(delta, std::move(transaction));
+    NoteFontApplied(delta);
     if (keepOpen)
         return transaction;
     transaction->Close();

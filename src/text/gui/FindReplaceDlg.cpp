@@ -21,6 +21,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 FindReplaceDlg::FindReplaceDlg(wxWindow* parent, IFindReplaceTarget& target, bool storyEditor)
     : wxDialog(parent, wxID_ANY, "Find and Replace"), m_target(target), m_storyEditor(storyEditor)
 {
@@ -95,6 +97,11 @@ FindReplaceDlg::FindReplaceDlg(wxWindow* parent, IFindReplaceTarget& target, boo
     top->Add(groups, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
     top->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizerAndFit(top);
+    FillHistory(m_find, FindReplaceHistory::Instance().GetFind());
+    FillHistory(m_replace, FindReplaceHistory::Instance().GetReplace());
+    // The first dialog after start-up offers what the last run used.
+    if (FindReplaceHistory::Instance().TakeLoadedOptions())
+        ApplyOptions(FindReplaceHistory::Instance().GetOptions());
     UpdateControls();
 }
 
@@ -112,6 +119,9 @@ void FindReplaceDlg::MarkDirty()
 
 void FindReplaceDlg::ShowDialog()
 {
+    // Another dialog may have searched meanwhile.
+    FillHistory(m_find, FindReplaceHistory::Instance().GetFind());
+    FillHistory(m_replace, FindReplaceHistory::Instance().GetReplace());
     Show();
     Raise();
     PrefillFromSelection();
@@ -274,23 +284,64 @@ void FindReplaceDlg::UpdateFormatLabels()
     }
 }
 
-void FindReplaceDlg::AddToHistory(std::vector<std::wstring>& history, wxComboBox* box, const std::wstring& text)
+void FindReplaceDlg::AddToHistory(wxComboBox* box, const std::wstring& text)
 {
     if (text.empty())
         return;
-    // The box's search ignores case, so "Word" replaces "word".
-    const int found = box->FindString(wxString(text), false);
-    if (found != wxNOT_FOUND) {
-        history.erase(history.begin() + found);
-        box->Delete(unsigned(found));
-    }
-    if (history.size() >= kHistorySize) {
-        history.pop_back();
-        box->Delete(box->GetCount() - 1);
-    }
-    history.insert(history.begin(), text);
-    box->Insert(wxString(text), 0);
+    FindReplaceHistory& shared = FindReplaceHistory::Instance();
+    if (box == m_find)
+        shared.AddFind(text);
+    else
+        shared.AddReplace(text);
+    FillHistory(box, box == m_find ? shared.GetFind() : shared.GetReplace());
     box->ChangeValue(wxString(text));
+}
+
+void FindReplaceDlg::FillHistory(wxComboBox* box, const std::vector<std::wstring>& history)
+{
+    const wxString text = box->GetValue();
+    box->Clear();
+    for (const std::wstring& entry : history)
+        box->Append(wxString(entry));
+    box->ChangeValue(text);
+}
+
+void FindReplaceDlg::ApplyOptions(const FindReplaceHistory::Options& options)
+{
+    m_matchCase->SetValue(options.matchCase);
+    m_wholeWord->SetValue(options.wholeWord);
+    m_pattern->SetValue(options.pattern);
+    const auto text = [](wxComboBox* box, int selection, const std::wstring& typed) {
+        if (selection >= 0 && unsigned(selection) < box->GetCount())
+            box->SetSelection(selection);
+        else
+            box->ChangeValue(wxString(typed));
+    };
+    text(m_find, options.findSel, options.find);
+    text(m_replace, options.replaceSel, options.replace);
+    m_allStories->SetValue(options.range == FindReplaceHistory::kRangeAllStories);
+    m_selection->SetValue(options.range == FindReplaceHistory::kRangeSelection);
+    m_currentStory->SetValue(options.range == FindReplaceHistory::kRangeCurrentStory);
+}
+
+void FindReplaceDlg::RememberOptions() const
+{
+    FindReplaceHistory& shared = FindReplaceHistory::Instance();
+    FindReplaceHistory::Options& options = shared.GetOptions();
+    const auto indexIn = [](const std::vector<std::wstring>& history, const std::wstring& text) {
+        const auto at = std::find(history.begin(), history.end(), text);
+        return at == history.end() ? -1 : int(at - history.begin());
+    };
+    options.matchCase = m_matchCase->GetValue();
+    options.wholeWord = m_wholeWord->GetValue();
+    options.pattern = m_pattern->GetValue();
+    options.find = m_find->GetValue().ToStdWstring();
+    options.findSel = indexIn(shared.GetFind(), options.find);
+    options.replace = m_replace->GetValue().ToStdWstring();
+    options.replaceSel = indexIn(shared.GetReplace(), options.replace);
+    options.range = m_allStories->GetValue() ? FindReplaceHistory::kRangeAllStories
+        : m_selection->GetValue()            ? FindReplaceHistory::kRangeSelection
+                                             : FindReplaceHistory::kRangeCurrentStory;
 }
 
 bool FindReplaceDlg::ApplyFindSettings()
@@ -300,7 +351,8 @@ bool FindReplaceDlg::ApplyFindSettings()
         m_find->SetFocus();
         return false;
     }
-    AddToHistory(m_findHistory, m_find, text);
+    AddToHistory(m_find, text);
+    RememberOptions();
     m_tool.SetMatchCase(!text.empty() && m_matchCase->GetValue());
     m_tool.SetWholeWord(!text.empty() && m_wholeWord->GetValue());
     const Story::CParaAttsDelta para = ParaFormatWithStyle(FindCodeMenu::kFind);
@@ -318,7 +370,8 @@ bool FindReplaceDlg::ApplyReplaceSettings()
     const Story::CGlyphAttsDelta& glyph = m_glyph[FindCodeMenu::kReplace];
     if (!m_tool.SetReplaceText(text, glyph.IsEmpty() ? nullptr : &glyph, para.IsEmpty() ? nullptr : &para))
         return false;
-    AddToHistory(m_replaceHistory, m_replace, text);
+    AddToHistory(m_replace, text);
+    RememberOptions();
     return true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The modeless "Find and Replace" dialog: the find and replacement texts
-// (each with a history, most recent first, at most 20), the range searched
-// (the current story, all stories, the selection), whole words, case and
-// the pattern language. It hands its settings to a find-and-replace tool
+// (with the histories every find dialog shares), the range searched (the
+// current story, all stories, the selection), whole words, case and the
+// pattern language. It hands its settings to a find-and-replace tool
 // serving one view and shows the tool's messages.
 #include "text/FindReplaceTool.h"
+#include "text/gui/FindReplaceHistory.h"
 #include "text/gui/FindCodeMenu.h"
 
 #include <wx/dialog.h>
@@ -21,8 +22,6 @@ class wxStaticText;
 
 class FindReplaceDlg : public wxDialog, public FindReplaceListener {
 public:
-    static constexpr size_t kHistorySize = 20;
-
     // The target is the view's; in the story editor "Select All" searches
     // the current story only.
     FindReplaceDlg(wxWindow* parent, IFindReplaceTarget& target, bool storyEditor = false);
@@ -41,7 +40,8 @@ public:
     void SelectAll();
 
     FindReplaceTool& GetTool() { return m_tool; }
-    const std::vector<std::wstring>& GetFindHistory() const { return m_findHistory; }
+    const std::vector<std::wstring>& GetFindHistory() const { return FindReplaceHistory::Instance().GetFind(); }
+    const std::vector<std::wstring>& GetReplaceHistory() const { return FindReplaceHistory::Instance().GetReplace(); }
     wxComboBox* GetFindCtrl() const { return m_find; }
     wxComboBox* GetReplaceCtrl() const { return m_replace; }
     wxRadioButton* GetCurrentStoryCtrl() const { return m_currentStory; }
@@ -86,7 +86,12 @@ public:
     void ShowMessage(const std::wstring& text) override;
 
 private:
-    void AddToHistory(std::vector<std::wstring>& history, wxComboBox* box, const std::wstring& text);
+    // Into the shared history of the box (find or replace), then the box.
+    void AddToHistory(wxComboBox* box, const std::wstring& text);
+    // The box lists the shared history; its text stays.
+    static void FillHistory(wxComboBox* box, const std::vector<std::wstring>& history);
+    void ApplyOptions(const FindReplaceHistory::Options& options);
+    void RememberOptions() const;
     void MarkDirty();
     // The names of the paragraph styles of the searched text.
     std::vector<std::wstring> GetStyleNames() const;
@@ -104,8 +109,6 @@ private:
     bool m_storyEditor;
     bool m_dirty = true;
     bool m_busy = false;
-    std::vector<std::wstring> m_findHistory;
-    std::vector<std::wstring> m_replaceHistory;
     std::function<void(const std::wstring&)> m_sink;
     std::wstring m_style[2];
     Story::CGlyphAttsDelta m_glyph[2];

@@ -7,6 +7,9 @@
 #include "document/core/KendrelDoc.h"
 #include "platform/classlib/CCommandLineInfo.h"
 #include "text/commands/TextCmdHelper.h"
+#include "text/gui/FindReplaceHistory.h"
+#include "document/core/AppSettingsSource.h"
+#include "document/records/KDMRUFontCollection.h"
 
 #include "platform/common/OCUnit.h"
 #include "platform/common/config/OCAppUserFile.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -73,6 +77,72 @@ TEST(KendrelApp, SettingsAreSavedOncePerLoad)
     EXPECT_FALSE(std::filesystem::exists(archive));
     app->LoadSettings();
     EXPECT_TRUE(app->SaveSettings());
+}
+
+// The searches of a run are read with the settings and written back on
+// every save, the second save of a run included.
+TEST(KendrelApp, TheFindHistoryIsReadAndWrittenWithTheSettings)
+{
+    KendrelApp* app = GetKendrelApp();
+    app->InitRegistryLocations();
+    OCAppRegistry& registry = OCAppRegistry::Instance();
+    OCRegistry& user = *registry.GetRegistry(0);
+    const std::wstring misc = registry.GetMiscSection();
+    const std::vector<std::uint8_t> stored = FindReplaceHistory::Encode({L"older"});
+    ASSERT_TRUE(user.SetBinary(misc, L"FindStrings", stored.data(), stored.size()));
+    app->LoadSettings();
+    EXPECT_EQ(FindReplaceHistory::Instance().GetFind(), (std::vector<std::wstring> {L"older"}));
+    FindReplaceHistory::Instance().AddFind(L"newer");
+    EXPECT_TRUE(app->SaveSettings());
+    FindReplaceHistory::Instance().AddReplace(L"after");
+    EXPECT_FALSE(app->SaveSettings());
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(user.Get(misc, L"FindStrings", bytes));
+    EXPECT_EQ(FindReplaceHistory::Decode(bytes), (std::vector<std::wstring> {L"newer", L"older"}));
+    ASSERT_TRUE(user.Get(misc, L"ReplaceStrings", bytes));
+    EXPECT_EQ(FindReplaceHistory::Decode(bytes), (std::vector<std::wstring> {L"after"}));
+    FindReplaceHistory::Instance().Clear();
+    user.DeleteValue(misc, L"FindStrings");
+    user.DeleteValue(misc, L"ReplaceStrings");
+}
+
+// At start-up the lower half of the stored recent fonts weighs less than
+// this run's uses; at exit the ones this run did not use are gone.
+TEST(KendrelApp, RecentFontsUnusedInARunLeaveTheStoredListAtExit)
+{
+    KendrelApp* app = GetKendrelApp();
+    app->InitRegistryLocations();
+    app->LoadSettings();
+    OCRegistry& user = *OCAppRegistry::Instance().GetRegistry(0);
+    const int count = GetAppSettingInt(L"FontList MRU Count", 10);
+    ASSERT_EQ(count, 10);
+    std::wstring stored;
+    for (int i = 0; i < 10; ++i)
+        stored += L"Font " + std::to_wstring(i) + L"\n";
+    ASSERT_TRUE(user.Set(KDMRUFontCollection::kSection, KDMRUFontCollection::kValue, std::wstring_view(stored)));
+
+    app->CreateRecentFonts();
+    KDMRUFontCollection* fonts = KDMRUFontCollection::GetApp();
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_EQ(fonts->GetFonts().size(), 10u);
+    EXPECT_EQ(fonts->GetWeights(), (std::vector<int>{50, 50, 50, 50, 50, 10, 10, 10, 10, 10}));
+    // Text given a font of the lower half, and a new one, in this run.
+    ASSERT_TRUE(TextCmdHelper::FontApplied);
+    TextCmdHelper::FontApplied(L"Font 8");
+    TextCmdHelper::FontApplied(L"Fresh");
+    app->ReleaseRecentFonts();
+    EXPECT_EQ(KDMRUFontCollection::GetApp(), nullptr);
+    EXPECT_FALSE(TextCmdHelper::FontApplied);
+
+    KDMRUFontCollection next;
+    next.SetMaxCount(10);
+    next.Load(user);
+    std::vector<std::wstring> kept = next.GetFonts();
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::wstring>{L"Font 0", L"Font 1", L"Font 2", L"Font 3", L"Font 4", L"Font 8",
+                                               L"Fresh"}));
+    user.DeleteValue(KDMRUFontCollection::kSection, KDMRUFontCollection::kValue);
+    app->SaveSettings();
 }
 
 // The colour palette the user changed in this run is kept with the settings.

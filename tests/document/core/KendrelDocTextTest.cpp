@@ -204,6 +204,14 @@ TEST_F(KendrelDocTextTest, TheTextsTypefacesGoToTheRecentFontsLastFirstWithoutMi
     doc.AddDocumentFontsToMRU(add);
     EXPECT_EQ(added, (std::vector<std::pair<std::wstring, int>>{{L"DejaVu Serif", 20}, {plain, 20}}));
     added.clear();
+    // Without a list given, the program's list set at start-up takes them.
+    doc.AddDocumentFontsToMRU();
+    EXPECT_TRUE(added.empty());
+    KendrelDoc::SetRecentFontSink(add);
+    doc.AddDocumentFontsToMRU();
+    KendrelDoc::SetRecentFontSink(nullptr);
+    EXPECT_EQ(added, (std::vector<std::pair<std::wstring, int>>{{L"DejaVu Serif", 20}, {plain, 20}}));
+    added.clear();
     app.settings.Set(L"FontList MRU From Doc", false);
     doc.AddDocumentFontsToMRU(add);
     EXPECT_TRUE(added.empty());

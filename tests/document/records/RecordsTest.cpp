@@ -575,6 +575,32 @@ TEST(RecentFonts, WeightsRankFontsAndTheUnusedLowerHalfLeavesAtExit)
     EXPECT_EQ(fonts.GetWeights().size(), 2u);
 }
 
+TEST(RecentFonts, TheStoredListComesBackInOrderUpToTheCount)
+{
+    vt::test::TempDir dir;
+    OCRegistry settings(L"fonts", {dir / "settings.conf"}, false);
+    KDMRUFontCollection used;
+    used.SetMaxCount(10);
+    for (const wchar_t* name : {L"Serif Two", L"Sans", L"Mono \u00e9"})
+        used.AddFont(name);
+    ASSERT_TRUE(used.Save(settings));
+
+    KDMRUFontCollection next;
+    next.SetMaxCount(10);
+    next.Load(settings);
+    EXPECT_EQ(next.GetFonts(), Fonts({L"Mono \u00e9", L"Sans", L"Serif Two"}));
+
+    // A list edited by hand: blank lines and repeats go, the count cuts it,
+    // and with weighting on every font weighs as a use of this run.
+    settings.Set(KDMRUFontCollection::kSection, KDMRUFontCollection::kValue, L"A\n\nB\nA\nC\nD");
+    KDMRUFontCollection small;
+    small.SetMaxCount(2);
+    small.SetUsageMode(true, 50);
+    small.Load(settings);
+    EXPECT_EQ(small.GetFonts(), Fonts({L"A", L"B"}));
+    EXPECT_EQ(small.GetWeights(), (std::vector<int>{50, 50}));
+}
+
 #include "document/core/EmbeddedFontRecord.h"
 
 TEST(EmbeddedFonts, IdenticalFontFilesAreStoredOnce)

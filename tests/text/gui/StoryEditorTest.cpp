@@ -20,6 +20,7 @@
 #include "text/RegisterTextClasses.h"
 #include "text/StoryRoot.h"
 #include "text/commands/TextCmdDialogs.h"
+#include "platform/system/OCRegistry.h"
 #include "text/gui/FindReplaceDlg.h"
 #include "text/gui/FormattingDlg.h"
 #include "text/gui/InstallTextCmdDialogs.h"
@@ -36,7 +37,10 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -150,6 +154,7 @@ TEST(StoryEditorTest, TypingInTheEditorChangesTheStoryTheFramesShow)
 
 TEST(StoryEditorTest, FindAndReplaceInTheEditorReplacesAllInOneStep)
 {
+    FindReplaceHistory::Instance().Clear();
     ChainScene s;
     StoryEditorFrame* editor = StoryEditorFrame::OpenStory(nullptr, &s.doc, &s.Story());
     editor->ShowFindReplace();
@@ -194,6 +199,66 @@ TEST(StoryEditorTest, FindAndReplaceInTheEditorReplacesAllInOneStep)
     EXPECT_FALSE(dialog->ApplyFindSettings());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(L"must be preceded"), std::wstring::npos);
+}
+
+// Every find dialog lists the same histories; the first one after start-up
+// offers the options the last run used.
+TEST(StoryEditorTest, FindDialogsShareTheHistoryAndTheFirstTakesTheLoadedOptions)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("vt_finddlg_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    OCRegistry settings(L"Test", {dir / "settings.conf"}, false);
+    const std::vector<std::uint8_t> stored = FindReplaceHistory::Encode({L"beta", L"alpha"});
+    settings.SetBinary(L"Misc", L"FindStrings", stored.data(), stored.size());
+    settings.Set(L"Misc", L"MatchWholeWord", 1);
+    settings.Set(L"Misc", L"iFindComboSel", 1);
+    settings.Set(L"Misc", L"Replace", L"BETA");
+    settings.Set(L"Misc", L"iRangeSel", FindReplaceHistory::kRangeAllStories);
+    FindReplaceHistory::Instance().Clear();
+    FindReplaceHistory::Instance().Load(settings, L"Misc");
+
+    ChainScene s;
+    StoryEditorFrame* editor = StoryEditorFrame::OpenStory(nullptr, &s.doc, &s.Story());
+    editor->ShowFindReplace();
+    FindReplaceDlg* first = editor->GetFindDialog();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetFindCtrl()->GetValue(), "alpha");
+    EXPECT_EQ(first->GetFindCtrl()->GetCount(), 2u);
+    EXPECT_EQ(first->GetReplaceCtrl()->GetValue(), "BETA");
+    EXPECT_TRUE(first->GetWholeWordCtrl()->GetValue());
+    EXPECT_FALSE(first->GetMatchCaseCtrl()->GetValue());
+    EXPECT_TRUE(first->GetAllStoriesCtrl()->GetValue());
+
+    // A second view's dialog: it only hands texts over here.
+    struct NoView : IFindReplaceTarget {
+        std::vector<Story::CStory*> GetStories() override { return {}; }
+        Story::CSelection* GetSelection() override { return nullptr; }
+        bool ShowRange(Story::CStory*, size_t, size_t, bool) override { return false; }
+        void AddDone(Story::CCmd*) override { }
+        void UpdateStories(bool) override { }
+    } view;
+    FindReplaceDlg second(nullptr, view);
+    EXPECT_EQ(second.GetFindCtrl()->GetValue(), ""); // the loaded options went to the first
+    EXPECT_FALSE(second.GetWholeWordCtrl()->GetValue());
+    first->GetFindCtrl()->SetValue("gamma");
+    first->ApplyFindSettings();
+    second.ShowDialog();
+    ASSERT_EQ(second.GetFindCtrl()->GetCount(), 3u);
+    EXPECT_EQ(second.GetFindCtrl()->GetString(0), "gamma");
+    second.GetFindCtrl()->SetValue("ALPHA");
+    second.ApplyFindSettings();
+    EXPECT_EQ(first->GetFindHistory(), (std::vector<std::wstring> {L"ALPHA", L"gamma", L"beta"}));
+    second.Hide();
+
+    // What the dialogs used is written back for the next run.
+    ASSERT_TRUE(FindReplaceHistory::Instance().Save(settings, L"Misc"));
+    std::vector<std::uint8_t> saved;
+    ASSERT_TRUE(settings.Get(L"Misc", L"FindStrings", saved));
+    EXPECT_EQ(FindReplaceHistory::Decode(saved), (std::vector<std::wstring> {L"ALPHA", L"gamma", L"beta"}));
+    EXPECT_EQ(settings.GetString(L"Misc", L"Find"), L"ALPHA");
+    EXPECT_EQ(settings.GetInt(L"Misc", L"iFindComboSel"), 0);
+    FindReplaceHistory::Instance().Clear();
+    std::filesystem::remove_all(dir);
 }
 
 TEST(StoryEditorTest, TheFindButtonsFollowWhatThereIsToSearch)

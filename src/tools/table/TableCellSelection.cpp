@@ -119,27 +119,20 @@ bool TableCellSelection::MoveToCellAbove(const Table::CTable& table)
 
 bool TableCellSelection::MoveToNextCell(const Table::CTable& table, bool originsOnly)
 {
-    const Table::CRange own = table.GetMergedRange(m_active.x, m_active.y);
-    const int columns = table.GetLimX();
-    for (int i = m_active.y * columns + m_active.x + 1; i < columns * table.GetLimY(); ++i) {
-        const int x = i % columns;
-        const int y = i / columns;
-        if (own.Contains(x, y))
-            continue;
-        const Table::CRange merged = table.GetMergedRange(x, y);
-        if (originsOnly && (merged.x0 != x || merged.y0 != y))
-            continue;
-        SelectCell(table, x, y);
-        return true;
-    }
-    return false;
+    return MoveByCell(table, originsOnly, 1);
 }
 
 bool TableCellSelection::MoveToPreviousCell(const Table::CTable& table, bool originsOnly)
 {
+    return MoveByCell(table, originsOnly, -1);
+}
+
+bool TableCellSelection::MoveByCell(const Table::CTable& table, bool originsOnly, int step)
+{
     const Table::CRange own = table.GetMergedRange(m_active.x, m_active.y);
     const int columns = table.GetLimX();
-    for (int i = m_active.y * columns + m_active.x - 1; i >= 0; --i) {
+    const int cells = columns * table.GetLimY();
+    for (int i = m_active.y * columns + m_active.x + step; i >= 0 && i < cells; i += step) {
         const int x = i % columns;
         const int y = i / columns;
         if (own.Contains(x, y))

@@ -58,6 +58,8 @@ public:
     static CPoint CellNear(const Table::CTable& table, CPoint point);
 
 private:
+    // Row by row, one cell on in the step's direction (1 or -1).
+    bool MoveByCell(const Table::CTable& table, bool originsOnly, int step);
     Table::CRange m_range;
     CPoint m_active;
 };

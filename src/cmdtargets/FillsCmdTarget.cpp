@@ -18,6 +18,7 @@
 #include "platform/graphics/CFillLinear.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/story/CSelection.h"
 #include "ui/FillChoice.h"
 
 

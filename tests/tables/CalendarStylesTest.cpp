@@ -9,6 +9,9 @@
 
 namespace {
 
+using OrvelGDI::COLORREF;
+using OrvelGDI::MakeRGB;
+
 COLORREF Rgb(const std::unique_ptr<OrvelGDI::CColour>& colour)
 {
     return colour ? colour->GetRGB() : 0xFFFFFFFFu;

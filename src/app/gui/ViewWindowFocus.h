@@ -3,6 +3,8 @@
 // hides while another view has the focus and comes back when it returns.
 #include "app/idle/FocusedViewTracker.h"
 
+#include <type_traits>
+
 #include <wx/weakref.h>
 #include <wx/window.h>
 

@@ -1,5 +1,6 @@
 #include "ComposeSupport.h"
 
+#include "platform/story/AttNumbers.h"
 #include "platform/common/font/OCFontMap.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/story/CFont.h"

@@ -3,6 +3,7 @@
 #include "TableDocFixture.h"
 
 #include "app/tables/gui/CellFormatSheet.h"
+#include "app/tables/gui/TableCellBorderDlg.h"
 #include "app/tables/gui/TableCellPropertiesSheet.h"
 #include "app/tables/gui/TableFontPage.h"
 #include "platform/kernel/CVariant.h"

@@ -59,7 +59,7 @@ TEST(FontSubstitute, TextInAMissingFaceIsShapedInItsSubstituteAndFollowsTheMap)
     Flow flow(L"Substituted text");
     Kernel::CPtr<OCFontMap> map(new OCFontMap(MapOf(kMissing, {L"DejaVu Serif"})));
     flow.root.SetFontMap(map);
-    flow.SetGlyph(0, flow.story->GetLength(), GlyphAttNo::kFontName, CVariant(kMissing));
+    flow.SetGlyph(0, flow.story->GetLength(), Story::GlyphAttNo::kFontName, CVariant(kMissing));
     flow.Compose();
     ASSERT_FALSE(flow.Lines().empty());
     ASSERT_FALSE(flow.Lines()[0].runs.empty());

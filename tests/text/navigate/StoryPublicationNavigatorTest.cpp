@@ -35,7 +35,12 @@ struct Window : IAvoidedWindow {
 };
 
 // A page view with one frame of text on the first page.
-struct TextPage : ViewDoc {
+// The text outlives the document, whose objects (a table's cells) listen to it.
+struct TextRoot {
+    StoryRoot root{nullptr, nullptr};
+};
+
+struct TextPage : TextRoot, ViewDoc {
     TextPage() : ViewDoc(2, 400, 300)
     {
         RegisterTextClasses();
@@ -51,7 +56,6 @@ struct TextPage : ViewDoc {
     }
     ~TextPage() { doc.SetStoryRoot(nullptr); }
     Story::CStory& Story() { return *frame->GetStory(0); }
-    StoryRoot root{nullptr, nullptr};
     Frame* frame = nullptr;
 };
 

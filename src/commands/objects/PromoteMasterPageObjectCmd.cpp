@@ -63,14 +63,30 @@ void PromoteMasterPageObjectCmd::DoSelection(Selection& selection)
     const int firstPage = model ? model->GetFirstPageOfSpread(spread) : 0;
     CmdTransaction transaction;
     transaction.Open(m_document);
-    for (const Selection::Entry& e : selection.GetEntries()) {
+    std::vector<const Selection::Entry*> entries;
+    std::vector<DrawObject*> sources;
+    for (const Selection::Entry& e : selection.GetEntries())
+        if (e.object) {
+            entries.push_back(&e);
+            sources.push_back(e.object);
+        }
+    // Copied together, a connector stays joined to the copies of what it
+    // joined; one by one only when the copy of the whole cannot be had.
+    std::vector<std::unique_ptr<DrawObject>> together = ObjectClones::Clone(sources, m_document);
+    const bool joined = together.size() == sources.size();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Selection::Entry& e = *entries[i];
         DrawObject* source = e.object;
-        if (!source)
+        std::unique_ptr<DrawObject> clone;
+        if (joined) {
+            clone = std::move(together[i]);
+        } else if (std::vector<std::unique_ptr<DrawObject>> alone = ObjectClones::Clone({source}, m_document);
+                   !alone.empty()) {
+            clone = std::move(alone.front());
+        }
+        if (!clone)
             continue;
-        std::vector<std::unique_ptr<DrawObject>> clones = ObjectClones::Clone({source}, m_document);
-        if (clones.empty() || !clones.front())
-            continue;
-        DrawObject* copy = clones.front().release();
+        DrawObject* copy = clone.release();
         const int page = e.subIndex;
         O2DLtGeneral place = MasterPlacementTransform(spread, page, SpreadOf(source));
         const CPoint attach = source->GetAttachOffsets();

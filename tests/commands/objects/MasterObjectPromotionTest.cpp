@@ -3,7 +3,9 @@
 #include "../CommandTestDoc.h"
 #include "../SameSaved.h"
 
+#include "commands/objects/LinkCmd.h"
 #include "commands/objects/PromoteMasterPageObjectCmd.h"
+#include "objects/shapes/ConnectorObject.h"
 #include "objects/Symbiote.h"
 #include "web/visitors/SelectionVisitors.h"
 
@@ -83,6 +85,42 @@ TEST(MasterObjectPromotion, ACopyTakesTheMastersPlaceOnThePageAndUndoTakesItAway
         }
         Selection::SetVisitors(nullptr);
     }
+}
+
+TEST(MasterObjectPromotion, AConnectorPromotedWithWhatItJoinsJoinsTheirCopies)
+{
+    SelectionVisitors::Install();
+    MasterScene s;
+    auto* other = new QuickShape();
+    other->InitialiseInRect(CRect(40000, 10000, 50000, 15000));
+    s.master->GetTopLayer()->AppendChild(other);
+    s.logo->UpdateFixedPorts();
+    other->UpdateFixedPorts();
+    auto* connector = new ConnectorObject();
+    O2DCurve line;
+    line.StartCurve(CPoint(20000, 12500));
+    line.AddLine(CPoint(40000, 12500));
+    connector->SetConnectorCurve(line);
+    s.master->GetTopLayer()->AppendChild(connector);
+    auto portOf = [](DrawObject* o) { return o->GetTotalTransform().Applied(o->GetPort(0)->GetPosition()); };
+    LinkCmd::Attach(*connector, 0, *s.logo, portOf(s.logo));
+    LinkCmd::Attach(*connector, 1, *other, portOf(other));
+    ASSERT_EQ(connector->GetLinkCount(), 2);
+
+    auto* promote = new PromoteMasterPageObjectCmd(&s.d.doc, s.layer, s.layer);
+    Selection masters(&s.d.doc);
+    for (DrawObject* o : std::initializer_list<DrawObject*>{s.logo, other, connector})
+        masters.Add(o, false, 0);
+    s.d.Run(Kernel::CPtr<SelectionCmd>(promote), masters);
+    const Selection& copies = promote->GetNewObjects();
+    ASSERT_EQ(copies.GetCount(), 3);
+    auto* copied = dynamic_cast<ConnectorObject*>(copies.GetObjectAt(2));
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->GetLinkCount(), 2);
+    EXPECT_EQ(copied->GetLink(0)->GetToObject(), copies.GetObjectAt(0));
+    EXPECT_EQ(copied->GetLink(1)->GetToObject(), copies.GetObjectAt(1));
+    EXPECT_EQ(connector->GetLink(0)->GetToObject(), s.logo) << "the master's connector keeps its own ends";
+    Selection::SetVisitors(nullptr);
 }
 
 TEST(MasterObjectPromotion, RevertingDeletesTheCopyAndShowsTheMastersObjectAgain)

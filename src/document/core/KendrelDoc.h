@@ -360,9 +360,9 @@ public:
     // The typefaces the document's text uses (styles and own changes
     // resolved), each once, in the order the stories first use them.
     std::vector<std::wstring> CollectTypefaces() const;
-    // Hands the faces of the document's text that can be found to the
-    // recent-font list, last found first, with weight 20; nothing unless the
-    // setting "FontList MRU From Doc" is on.
+    // Hands the recent-font list the faces the text styles name (weight 30),
+    // then the faces of the document's text that can be found, last found
+    // first (weight 20); nothing unless "FontList MRU From Doc" is on.
     void AddDocumentFontsToMRU(const std::function<void(const std::wstring& face, int weight)>& add) const;
     // The same into the program's recent-font list, set at start-up; a
     // document opened for the user adds its fonts so.

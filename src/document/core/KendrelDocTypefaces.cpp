@@ -2,7 +2,10 @@
 // the recent-font list.
 #include "document/core/AppSettingsSource.h"
 #include "document/core/KendrelDoc.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAtts.h"
+#include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "platform/story/CStyleSheet.h"
@@ -36,6 +39,13 @@ void KendrelDoc::AddDocumentFontsToMRU(const std::function<void(const std::wstri
 {
     if (!add || !GetAppSettingBool(L"FontList MRU From Doc", true))
         return;
+    // The faces the text styles name come before those the text uses.
+    if (const Story::CStyleSheet* sheet = m_storyRoot ? m_storyRoot->GetStyleSheet() : nullptr)
+        for (const std::wstring& name : sheet->GetNames())
+            if (const Story::CGlyphAttsDelta* glyph = sheet->GetGlyphAtts(name))
+                if (const CVariant* face = glyph->Get(Story::GlyphAttNo::kFontName))
+                    if (const std::wstring* text = face->GetStringPtr(); text && !text->empty())
+                        add(*text, 30);
     const std::vector<std::wstring> faces = CollectTypefaces();
     const std::vector<std::wstring> missing = FindMissingFonts(faces);
     // Last found first: the list puts each added face at its top.

@@ -12,6 +12,7 @@
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CParaAttsDelta.h"
 #include "support/ScopedAppSettings.h"
 
 #include <gtest/gtest.h>
@@ -198,11 +199,16 @@ TEST_F(KendrelDocTextTest, TheTextsTypefacesGoToTheRecentFontsLastFirstWithoutMi
     EXPECT_EQ(faces, (std::vector<std::wstring>{plain, L"DejaVu Serif", L"No Such Face Anywhere"}));
     EXPECT_FALSE(plain.empty()) << "unstyled text has the sheet's default face";
 
+    // Styles name faces whether the text uses them or not; a style without a face adds none.
+    root.GetStyleSheet()->AddStyle(L"Heading", Story::CStyleSheet::Kind::Paragraph);
+    ASSERT_TRUE(root.GetStyleSheet()->SetStyleAtts(L"Heading", withFace(L"Styled Face"), Story::CParaAttsDelta()));
+    root.GetStyleSheet()->AddStyle(L"Quiet", Story::CStyleSheet::Kind::Character);
+
     ScopedAppSettings app;
     std::vector<std::pair<std::wstring, int>> added;
     auto add = [&](const std::wstring& face, int weight) { added.emplace_back(face, weight); };
     doc.AddDocumentFontsToMRU(add);
-    EXPECT_EQ(added, (std::vector<std::pair<std::wstring, int>>{{L"DejaVu Serif", 20}, {plain, 20}}));
+    EXPECT_EQ(added, (std::vector<std::pair<std::wstring, int>>{{L"Styled Face", 30}, {L"DejaVu Serif", 20}, {plain, 20}}));
     added.clear();
     // Without a list given, the program's list set at start-up takes them.
     doc.AddDocumentFontsToMRU();
@@ -210,7 +216,7 @@ TEST_F(KendrelDocTextTest, TheTextsTypefacesGoToTheRecentFontsLastFirstWithoutMi
     KendrelDoc::SetRecentFontSink(add);
     doc.AddDocumentFontsToMRU();
     KendrelDoc::SetRecentFontSink(nullptr);
-    EXPECT_EQ(added, (std::vector<std::pair<std::wstring, int>>{{L"DejaVu Serif", 20}, {plain, 20}}));
+    EXPECT_EQ(added, (std::vector<std::pair<std::wstring, int>>{{L"Styled Face", 30}, {L"DejaVu Serif", 20}, {plain, 20}}));
     added.clear();
     app.settings.Set(L"FontList MRU From Doc", false);
     doc.AddDocumentFontsToMRU(add);

@@ -2,6 +2,7 @@
 
 #include "document/core/KendrelDoc.h"
 #include "objects/pictures/ArchivedBytes.h"
+#include "objects/tables/TableFormatVisitor.h"
 #include "objects/tables/TableObject.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CException.h"
@@ -10,11 +11,11 @@
 #include "platform/common/config/OCAppUserFile.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/table/TableFormat.h"
-#include "visitors/Visitor.h"
 
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <algorithm>
 #include <cwctype>
 
 VT_IMPLEMENT_SERIAL(TableFormats, CObject, VERSIONABLE_SCHEMA | 10)
@@ -22,19 +23,6 @@ VT_IMPLEMENT_SERIAL(TableFormats, CObject, VERSIONABLE_SCHEMA | 10)
 namespace {
 
 constexpr const wchar_t* kFormatTag = L"Format";
-
-// The formats the document's tables use.
-class UsedTableFormats : public Visitor {
-public:
-    UsedTableFormats() : Visitor(0, true) {}
-    std::vector<const Table::TableFormat*> formats;
-    int VisitTableObject(Visited<TableObject> table) override
-    {
-        if (const Table::TableFormat* format = table.Get()->GetTableFormat())
-            formats.push_back(format);
-        return WALK_CONTINUE;
-    }
-};
 
 bool SameName(const std::wstring& a, const std::wstring& b)
 {
@@ -156,13 +144,11 @@ bool TableFormats::GetProperties(IClassProperty* node) const
 {
     List written(begin(), end());
     if (m_document) {
-        UsedTableFormats used;
+        TableFormatVisitor used;
         used.VisitDocument(m_document);
-        for (const Table::TableFormat* format : used.formats)
-            if (!GetByGuid(format->GetGuid()) &&
-                std::none_of(written.begin(), written.end(),
-                             [&](const auto& held) { return held->MatchesGuid(format->GetGuid()); }))
-                written.push_back(format->Clone());
+        for (const auto& format : used.GetFormats())
+            if (!GetByGuid(format->GetGuid()))
+                written.push_back(format);
     }
     for (const auto& format : written)
         node->AddProperty(kFormatTag)->AddText(ToHex(ArchivedBytes(*format)));

@@ -9,7 +9,7 @@
 #include "platform/table/TableFormat.h"
 #include "text/RegisterTextClasses.h"
 #include "web/visitors/LayoutCloneVisitor.h"
-#include "web/visitors/TableFormatVisitor.h"
+#include "objects/tables/TableFormatVisitor.h"
 #include "web/visitors/TableRelocator.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "web/visitors/TableFormatVisitor.h"
+#include "objects/tables/TableFormatVisitor.h"
 
 #include "objects/tables/TableObject.h"
 

@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr int kHintUndoBegin = 83;
-constexpr int kHintRedoBegin = 84;
-constexpr int kHintUndoEnd = 85;
-constexpr int kHintRedoEnd = 86;
-
 constexpr size_t kMenuLength = 25;
 constexpr size_t kListLength = 255;
 
@@ -63,9 +58,9 @@ void UndoCmdTarget::OnUndo()
     if (!doc || !stack || !stack->CanUndo(0))
         return;
     OCRecursiveLock lock(doc->GetLock());
-    doc->OnHint(kHintUndoBegin, nullptr);
+    doc->OnHint(KendrelDoc::HINT_UNDO_BEGIN, nullptr);
     stack->Undo();
-    doc->OnHint(kHintUndoEnd, nullptr);
+    doc->OnHint(KendrelDoc::HINT_UNDO_END, nullptr);
     if (Story::CRoot* root = GetStoryRoot())
         root->FullUpdate(false);
 }
@@ -81,9 +76,9 @@ void UndoCmdTarget::OnRedo()
     // there is nothing to do.
     if (!stack || !stack->CanRedo(0))
         return;
-    doc->OnHint(kHintRedoBegin, nullptr);
+    doc->OnHint(KendrelDoc::HINT_REDO_BEGIN, nullptr);
     stack->Redo();
-    doc->OnHint(kHintRedoEnd, nullptr);
+    doc->OnHint(KendrelDoc::HINT_REDO_END, nullptr);
     if (Story::CRoot* root = GetStoryRoot())
         root->FullUpdate(false);
     doc->FlushPendingMoves();

@@ -86,6 +86,8 @@ public:
         HINT_PATH_CHANGED = 33,
         HINT_COMMANDS_BEGIN = 81,
         HINT_COMMANDS_END = 82,
+        HINT_UNDO_BEGIN = 83,
+        HINT_REDO_BEGIN = 84,
         HINT_UNDO_END = 85,
         HINT_REDO_END = 86,
         HINT_EFFECTS_RENDERED = 8,

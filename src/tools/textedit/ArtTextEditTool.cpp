@@ -18,9 +18,6 @@ VT_IMPLEMENT_DYNCREATE(ArtTextEditTool, TextEditTool)
 
 namespace {
 
-// Undo and redo run between these hints.
-enum : int { kHintUndoBegin = 83, kHintRedoBegin = 84, kHintUndoEnd = 85, kHintRedoEnd = 86 };
-
 bool HoldsObject(Tree* parent, const DrawObject* object)
 {
     for (Tree* t = parent ? parent->GetFirstChild() : nullptr; t; t = t->GetNextSibling())
@@ -233,9 +230,9 @@ bool ArtTextEditTool::SelectEditTool(bool deactivateOld, bool init)
 
 void ArtTextEditTool::OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject)
 {
-    if (hint == kHintUndoBegin || hint == kHintRedoBegin)
+    if (hint == KendrelDoc::HINT_UNDO_BEGIN || hint == KendrelDoc::HINT_REDO_BEGIN)
         m_undoRunning = true;
-    else if (hint == kHintUndoEnd || hint == kHintRedoEnd)
+    else if (hint == KendrelDoc::HINT_UNDO_END || hint == KendrelDoc::HINT_REDO_END)
         m_undoRunning = false;
     TextEditTool::OnUpdate(sender, hint, hintObject);
 }
